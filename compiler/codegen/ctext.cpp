@@ -1,0 +1,26 @@
+#include "codegen/ctext.h"
+
+std::string CStringText(const std::string& name) {
+  std::string s;
+  s.reserve(name.size());
+  for (char c : name) {
+    if (c == '\\') s += '\\';
+    s += c;
+  }
+  return s;
+}
+
+std::string CBlockCommentText(const std::string& text) {
+  std::string s;
+  s.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    s += text[i];
+    if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') s += ' ';
+  }
+  return s;
+}
+
+std::string CLineCommentEnd(const std::string& text) {
+  if (!text.empty() && text.back() == '\\') return text + ".";
+  return text;
+}

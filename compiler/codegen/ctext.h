@@ -1,0 +1,12 @@
+// Lisp names inside generated C text: keep the C valid for every name the
+// reader accepts.
+#pragma once
+#include <string>
+
+// For a C string literal: every backslash doubled.
+std::string CStringText(const std::string& name);
+// For a /* */ comment: "*/" written as "* /", so the comment never ends early.
+std::string CBlockCommentText(const std::string& text);
+// For the end of a // line: a full stop after a final backslash, so the
+// line never continues onto the next one.
+std::string CLineCommentEnd(const std::string& text);

@@ -1,0 +1,32 @@
+// Lists of (C identifier, Lisp name, flag) in insertion order.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct NameNode {
+  std::string identifier;
+  std::string lispName;
+  uint8_t flag; // 0 or 1; once 1 it stays 1
+};
+
+// Identifiers are compared exactly except for the first character, which is
+// compared without regard to letter case; the index is keyed that way so
+// that lookups stay fast on the run-wide list of globals.
+struct NameList {
+  std::vector<NameNode> nodes;
+  std::unordered_map<std::string, size_t> index;
+};
+
+extern NameList ModuleGlobals; // every global of the run
+
+// list == nullptr: false, nothing changes. Without insert: whether found.
+// With insert: found -> flag raised when flag != 0, true; else appended, false.
+bool LookupName(NameList* list, const std::string& identifier, const std::string& lispName,
+                bool insert, int flag);
+void FreeNameList(NameList* list);
+// A symbol used by the function being compiled: unless it is one of its own
+// names, it enters globals and refs (once each) with the flag.
+void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,
+                       NameList* globals, NameList* refs, int flag);

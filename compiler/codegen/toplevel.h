@@ -1,0 +1,25 @@
+// Top-level forms: defuns become functions, statements may go to S::QVRSTARTUP.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "codegen/namelist.h"
+#include "reader/cells.h"
+
+struct FunctionRecord {
+  std::string lispName;
+  std::string identifier;
+  std::string cFunctionName;
+  int argumentCount; // -1 for an inline-only function
+};
+
+extern std::vector<FunctionRecord> FunctionRecords; // compile order until sorted
+extern bool StartupActive;
+
+// startupSlot: nullptr during the startup pass; otherwise the slot that
+// receives the StartupFile once it is created.
+void CompileTopLevel(CellIndex form, NameList* globals, NameList* refs, FILE** startupSlot);
+void AddFunctionRecord(const std::string& lispName, const std::string& identifier,
+                       const std::string& cFunctionName, int argumentCount);
+void SortFunctionRecords();

@@ -1,0 +1,22 @@
+// Messages, numbered diagnostics, the transcript and the Yes/No prompt.
+#pragma once
+#include <cstdio>
+
+extern long ErrorCount;
+extern long WarningCount;
+extern bool FormError;   // an error was reported in the current top-level form
+extern FILE* Transcript; // OutputPath + ".LOG", nullptr until opened
+extern bool RunFailed;   // a failure without a numbered error (exit code 2)
+
+// Writes to standard output and, once it is open, to the transcript.
+// Returns the number of characters written to the screen.
+int LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// location may be nullptr or empty: then no " (%s)" is printed.
+void ReportError(int code, const char* location);
+void ReportWarning(int code, const char* location);
+void PrintSummary();
+bool AskYesNo();
+
+// Error 17 "Cannot allocate memory" with the site's tag, then exit code 1.
+[[noreturn]] void FatalAllocation(const char* tag);

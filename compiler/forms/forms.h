@@ -1,0 +1,37 @@
+// The form compilers that CompileExpr dispatches to. Each has the
+// FormHandler signature of codegen/expr.h and follows its conventions.
+#pragma once
+#include "codegen/expr.h"
+
+#define QVR_FORM_HANDLER(name)                                                               \
+  int name(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,     \
+           SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own, NameList* refs, \
+           int depth, int indent)
+
+// calls (call.cpp)
+QVR_FORM_HANDLER(CompileCall);
+QVR_FORM_HANDLER(CompileComputedCall);
+// conditionals (conditionals.cpp)
+QVR_FORM_HANDLER(CompileAnd);
+QVR_FORM_HANDLER(CompileOr);
+QVR_FORM_HANDLER(CompileIf);
+QVR_FORM_HANDLER(CompileCond);
+// loops (loops.cpp)
+QVR_FORM_HANDLER(CompileWhile);
+QVR_FORM_HANDLER(CompileRepeat);
+QVR_FORM_HANDLER(CompileForeach);
+// assignment (assignment.cpp)
+QVR_FORM_HANDLER(CompileSetq);
+QVR_FORM_HANDLER(CompileSet);
+// sequencing, command, inline C (sequencing.cpp)
+QVR_FORM_HANDLER(CompileProgn);
+QVR_FORM_HANDLER(CompileCommand);
+QVR_FORM_HANDLER(CompileInline);
+// function values (functions.cpp)
+QVR_FORM_HANDLER(CompileLambda);
+QVR_FORM_HANDLER(CompileInnerDefun);
+QVR_FORM_HANDLER(CompileApply);
+QVR_FORM_HANDLER(CompileMapcar);
+
+// Lisp name of a special form for its id ("and", "setq", ...), or nullptr.
+const char* SpecialFormName(int id);

@@ -1,0 +1,46 @@
+// Host layer: the only place where qvr touches POSIX and the terminal.
+// It gives the rest of the compiler DOS behaviour on a Unix file system:
+// text files with CR LF, names matched without regard to letter case,
+// both directory separators, and a key reader without echo.
+#pragma once
+#include <cstdio>
+#include <string>
+
+// Opens an existing file for reading in DOS text mode: CR LF and LF end a
+// line (delivered as "\n") and a byte 26 ends the input. The exact name is
+// tried first, then a case-insensitive match of every path component.
+// Backslashes count as separators. Returns nullptr when there is no file.
+FILE* HostOpenText(const char* name);
+
+// Creates (mode "w") or opens for appending (mode "a") a DOS text file:
+// every "\n" written becomes CR LF. Reading a stream opened with "a" (after
+// rewind) behaves as HostOpenText. A name ending in ".C" is created as ".c".
+// Directory components are matched case-insensitively, the last component
+// is created as written. Returns nullptr on failure (errno is set).
+FILE* HostCreateText(const char* name, const char* mode);
+
+// Byte streams for unchanged copies: mode "rb" or "wb", names resolved as above.
+FILE* HostOpenBinary(const char* name, const char* mode);
+
+// True when a file of that name exists (case-insensitive match).
+bool HostFileExists(const char* name);
+
+// Deletes a file (case-insensitive match); true on success.
+bool HostRemove(const char* name);
+
+// The host name a DOS-style name resolves to for reading (exact or
+// case-insensitive match), or the name with slashes when nothing matches.
+std::string HostResolveName(const char* name);
+
+// The initialisation file name: the real path of the running program with
+// its extension replaced by "INI", or ".INI" appended when it has none.
+std::string HostIniFileName();
+
+// Reads one key without echo: from the terminal in raw mode when standard
+// input is a terminal, else the next byte of standard input. A line feed
+// comes back as 13 (Enter). End of input gives -1.
+int HostReadKey();
+
+// Runs fn on a thread whose stack is large enough for the deepest form the
+// cell memory can hold, and returns its result.
+int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv);

@@ -1,0 +1,6 @@
+// The global symbols file of switch /l1: globals shared with AutoLISP.
+#pragma once
+#include <string>
+
+void ReadGlobalSymbols(const std::string& fileName);
+bool IsGlobalSymbol(const std::string& lispName);

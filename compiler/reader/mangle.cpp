@@ -1,0 +1,3 @@
+#include "reader/mangle.h"
+
+std::string MangleName(const std::string& raw) { return raw; }
