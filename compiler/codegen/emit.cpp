@@ -1,16 +1,73 @@
+// Slot bookkeeping for the generated stack arrays and the layout of lines.
 #include "codegen/emit.h"
+
+#include "driver/diagnostics.h"
 
 bool SlotOverflow = false;
 int ErrorCheckLevel = 0;
 int ErrorCheckLines = 0;
 int CurrentDebugIndex = -1;
 
-void ResetSlots(SlotBitmap*, SlotBitmap*) {}
-int AllocSlot(SlotBitmap*, int*) { return 0; }
-void FreeSlot(SlotBitmap*, int) {}
-void EmitNewLine(FILE*, int) {}
-void SuppressErrorCheck() {}
-void ResumeErrorCheck() {}
-void EmitErrorCheck(FILE*, int) {}
-void EmitBreakpoint(int, FILE*, int, int, int) {}
-void EmitDebugResult(int, FILE*, int) {}
+void ResetSlots(SlotBitmap* valueBits, SlotBitmap* intBits) {
+  for (uint32_t& w : valueBits->bits) w = 0;
+  for (uint32_t& w : intBits->bits) w = 0;
+}
+
+static int WordCount(const SlotBitmap* bits) {
+  if (bits->words < 0) return 0;
+  return bits->words > StackWords ? StackWords : bits->words;
+}
+
+int AllocSlot(SlotBitmap* bits, int* high) {
+  int words = WordCount(bits);
+  for (int w = 0; w < words; ++w) {
+    uint32_t word = bits->bits[w];
+    if (word == 0xFFFFFFFFu) continue;
+    int b = 0;
+    while (word & (1u << b)) ++b;
+    bits->bits[w] |= 1u << b;
+    int slot = 32 * w + b;
+    if (slot > *high) *high = slot;
+    return slot;
+  }
+  // Full: the form cannot be compiled. Report once; the caller that owns the
+  // form sees SlotOverflow and abandons it.
+  if (!SlotOverflow) {
+    SlotOverflow = true;
+    ReportError(0, words == IntStackWords ? "intStack" : "stack");
+  }
+  return 0;
+}
+
+void FreeSlot(SlotBitmap* bits, int slot) {
+  if (slot < 0 || slot >= 32 * WordCount(bits)) return;
+  bits->bits[slot / 32] &= ~(1u << (slot % 32));
+}
+
+void EmitNewLine(FILE* out, int indent) {
+  std::fputs("\n", out);
+  if (ErrorCheckLevel == 0 && ++ErrorCheckLines % 16 == 0)
+    std::fputs("\tERRORCHECK; // Check for error, CTRL-C\n", out);
+  for (int i = 0; i < indent / 2; ++i) std::fputc('\t', out);
+  if (indent > 0 && indent % 2 == 1) std::fputs("    ", out);
+}
+
+void SuppressErrorCheck() { --ErrorCheckLevel; }
+void ResumeErrorCheck() { ++ErrorCheckLevel; }
+
+void EmitErrorCheck(FILE* out, int indent) {
+  EmitNewLine(out, indent);
+  std::fputs("ERRORCHECK; // Check for error, CTRL-C", out);
+}
+
+void EmitBreakpoint(int id, FILE* out, int indent, int depth, int line) {
+  if (CurrentDebugIndex == -1) return;
+  EmitNewLine(out, indent);
+  std::fprintf(out, "BREAKPT (%d, %d, %d, %d);", id, depth, CurrentDebugIndex, line);
+}
+
+void EmitDebugResult(int slot, FILE* out, int indent) {
+  if (CurrentDebugIndex == -1 || slot < 0) return;
+  EmitNewLine(out, indent);
+  std::fprintf(out, "debugRESULT (stack [%d]);", slot);
+}

@@ -1,6 +1,124 @@
+// The expression compiler: atoms here, quoted data to CompileQuoted, every
+// list form to the compiler chosen by the built-in id of its head.
 #include "codegen/expr.h"
 
-int CompileExpr(FILE*, CellIndex, int target, SlotBitmap*, int*, SlotBitmap*, int*, NameList*,
-                NameList*, NameList*, int, int) {
-  return target == NoValue ? NoValue : NoResult;
+#include "codegen/builtins.h"
+#include "codegen/quoted.h"
+#include "driver/switches.h"
+#include "forms/forms.h"
+#include "reader/printer.h"
+
+static FormHandler HandlerFor(int id) {
+  switch (id) {
+    case 9: return CompileAnd;
+    case 14: return CompileApply;
+    case 61: return CompileCommand;
+    case 62: return CompileCond;
+    case 67: return CompileInnerDefun;
+    case 97: return CompileForeach;
+    case 125: return CompileIf;
+    case 128: return CompileInline;
+    case 132: return CompileLambda;
+    case 145: return CompileMapcar;
+    case 166: return CompileOr;
+    case 173: return CompileProgn;
+    case 184: return CompileRepeat;
+    case 187: return CompileSet;
+    case 190: return CompileSetq;
+    case 236: return CompileWhile;
+    default: return CompileCall; // user functions and plain built-ins
+  }
+}
+
+static bool IsReaderToken(CellIndex c) {
+  uint8_t k = Kind(c);
+  return k == OpenParen || k == CloseParen || k == Dot;
+}
+
+static bool IsNilIdentifier(const std::string& id) {
+  return id.size() == 3 && (id[0] | 32) == 'n' && (id[1] | 32) == 'i' && (id[2] | 32) == 'l';
+}
+
+// The slot for an atom's value: a fresh one for NewSlot, else the target.
+static int TakeSlot(int target, SlotBitmap* stackBits, int* stackHigh) {
+  return target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
+}
+
+int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,
+                SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own,
+                NameList* refs, int depth, int indent) {
+  if (expr <= 0) expr = NilCell; // no datum (an abandoned form): nothing to evaluate
+  if (CompilerSettings.comments) PrintComment(out, expr, indent);
+
+  // nil, and a reader token left inside data, which stands for nothing.
+  if (expr == NilCell || IsReaderToken(expr)) {
+    if (target == NoValue) return NoValue;
+    int slot = TakeSlot(target, stackBits, stackHigh);
+    EmitNewLine(out, indent);
+    std::fprintf(out, "stack [%d] = NULL;", slot);
+    return slot;
+  }
+
+  switch (Kind(expr)) {
+    case Cons: {
+      CellIndex head = Car(expr);
+      if (head == NilCell || Kind(head) != Symbol)
+        return CompileComputedCall(out, expr, target, stackBits, stackHigh, intBits, intHigh,
+                                   globals, own, refs, depth, indent);
+      int id = LookupBuiltin(head);
+      if (id == QuoteId) {
+        if (!CompilerSettings.comments) {
+          EmitNewLine(out, indent);
+          std::fputs("// ", out);
+        }
+        // (quote) and a dotted (quote . x) quote nothing: nil.
+        CellIndex rest = Cdr(expr);
+        CellIndex datum = IsPair(rest) ? Car(rest) : NilCell;
+        return CompileQuoted(out, datum, target, stackBits, stackHigh, own, globals, refs,
+                             indent);
+      }
+      // An ignored (special ...) compiles as nil, so no error check for it.
+      if (depth < 2 && id != 128 && id != SpecialId) EmitErrorCheck(out, indent);
+      return HandlerFor(id)(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
+                            own, refs, depth, indent);
+    }
+    case Symbol: {
+      if (target == NoValue) return NoValue;
+      const std::string& identifier = SymbolIdentifier(expr);
+      if (IsNilIdentifier(identifier)) {
+        int slot = TakeSlot(target, stackBits, stackHigh);
+        EmitNewLine(out, indent);
+        std::fprintf(out, "stack [%d] = NULL;", slot);
+        return slot;
+      }
+      RegisterGlobalRef(identifier, SymbolName(expr), own, globals, refs, 1);
+      int slot = TakeSlot(target, stackBits, stackHigh);
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = GetLocal (AtomList, %s);", slot, identifier.c_str());
+      return slot;
+    }
+    case Integer: {
+      if (target == NoValue) return NoValue;
+      int slot = TakeSlot(target, stackBits, stackHigh);
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(expr)));
+      return slot;
+    }
+    case Real: {
+      if (target == NoValue) return NoValue;
+      int slot = TakeSlot(target, stackBits, stackHigh);
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(expr)).c_str());
+      return slot;
+    }
+    case String: {
+      if (target == NoValue) return NoValue;
+      int slot = TakeSlot(target, stackBits, stackHigh);
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot, CellText(expr).c_str());
+      return slot;
+    }
+    default:
+      return target == NoValue ? NoValue : NoResult;
+  }
 }

@@ -1,11 +1,436 @@
+// The function compiler. A body is compiled first, into a temporary file,
+// because what precedes it in C (the stack sizes, the declarations of the
+// globals it uses) is known only afterwards; the function file is then
+// written head first and the body is copied in unchanged.
 #include "codegen/function.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <set>
+
+#include "codegen/builtins.h"
+#include "codegen/ctext.h"
+#include "codegen/emit.h"
+#include "codegen/expr.h"
+#include "driver/diagnostics.h"
+#include "driver/switches.h"
+#include "host/host.h"
+#include "output/module.h"
 
 int FunctionFileCount = 0;
 
-int CompileFunction(CellIndex, int, NameList*, std::string* cFunctionName, int* argumentCount) {
-  *cFunctionName = "";
-  *argumentCount = 0;
-  return -1;
+static std::set<int> AbandonedNumbers;
+
+static bool IsLastSeparator(char c) { return c == '\\' || c == '/'; }
+
+static bool SameTextIgnoringCase(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return i == a.size() && !b[i];
 }
-std::string MakeUnitName(bool, const char*) { return ""; }
-std::string EncodeFileNumber(int) { return "__0"; }
+
+std::string EncodeFileNumber(int i) {
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string s(3, '0');
+  s[0] = digits[(i / 1296) % 36];
+  s[1] = digits[(i / 36) % 36];
+  s[2] = digits[i % 36];
+  if (s[0] == '0') {
+    s[0] = '_';
+    if (s[1] == '0') s[1] = '_';
+  }
+  return s;
+}
+
+// OutputPath's directory (with its separator) and the five-character prefix.
+static std::string UnitStem() {
+  std::string s = OutputPath + "________";
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (IsLastSeparator(s[i])) start = i + 1;
+  return s.substr(0, start) + s.substr(start, 5);
+}
+
+std::string FunctionFileName(int number) { return UnitStem() + EncodeFileNumber(number) + ".C"; }
+
+std::string MakeUnitName(bool startup, const char* extension) {
+  std::string name = UnitStem();
+  if (startup) {
+    name += "__S";
+  } else {
+    name += EncodeFileNumber(FunctionFileCount);
+    ++FunctionFileCount;
+  }
+  return name + extension;
+}
+
+void AbandonFunctionFiles(int first, int end) {
+  for (int i = first; i < end; ++i) {
+    AbandonedNumbers.insert(i);
+    HostRemove(FunctionFileName(i).c_str());
+  }
+}
+
+bool IsAbandonedFileNumber(int number) { return AbandonedNumbers.count(number) != 0; }
+void ClearAbandonedFileNumbers() { AbandonedNumbers.clear(); }
+
+bool FunctionFileLimitReached() {
+  static bool told = false;
+  if (FunctionFileCount < MaxFunctionFiles) return false;
+  if (!told) {
+    told = true;
+    LogPrintf("\nCannot write more than %d function files in one run; "
+              "the remaining functions are not compiled.\n",
+              MaxFunctionFiles);
+    RunFailed = true;
+  }
+  return true;
+}
+
+static bool IsProperSymbol(CellIndex c) { return c != NilCell && Kind(c) == Symbol; }
+
+bool IsValidDefinition(CellIndex form) {
+  if (!IsPair(form)) return true; // an empty form has a fate of its own
+  bool valid = IsProperSymbol(Car(form));
+  CellIndex params = Cdr(form);
+  if (valid && IsPair(params))
+    for (CellIndex p = Car(params); IsPair(p); p = Cdr(p))
+      if (!IsProperSymbol(Car(p))) valid = false;
+  if (!valid) ReportError(10, "Defun");
+  return valid;
+}
+
+static bool IsLambdaName(const std::string& lispName) {
+  return SameTextIgnoringCase(lispName, "lambda");
+}
+
+static std::string MakeCFunctionName(const std::string& identifier, const std::string& lispName,
+                                     const std::string& number) {
+  if (CompilerSettings.inlineCalls && !IsLambdaName(lispName)) return "userFunc_" + identifier;
+  return identifier.substr(0, 24) + "_" + number;
+}
+
+[[noreturn]] static void FileFailure(const char* format, const std::string& name) {
+  LogPrintf(format, errno, name.c_str());
+  std::fflush(nullptr);
+  std::exit(5);
+}
+
+static const char* InitialValue(const std::string& identifier) {
+  if (IsSubrName(identifier)) return "QVRSubr);\n";
+  if (IsExtSubrName(identifier)) return "QVRExtSubr);\n";
+  return "NULL);\n";
+}
+
+static bool IsTruthName(const std::string& identifier) {
+  return SameTextIgnoringCase(identifier, "t") || SameTextIgnoringCase(identifier, "nil");
+}
+
+// Everything of one definition that the function file needs.
+struct FunctionParts {
+  std::string lispName, identifier, cName;
+  NameList own, args, locals, refs;
+  int argumentCount = 0;
+  bool inlineOnly = false;
+  int stackHigh = -1, intHigh = -1;
+  int result = NoResult;
+};
+
+static void WriteHead(FILE* out, FunctionParts& f) {
+  const bool separate = !CompilerSettings.combined;
+  if (!separate) WriteModuleHead(out, false);
+  std::fprintf(out, "\n\n//\xB3 Function: %s\n", CLineCommentEnd(f.lispName).c_str());
+  std::fprintf(out, "//\xC0%s%s\n\n", std::string(11, '\xC4').c_str(),
+               std::string(28, '\xCD').c_str());
+  std::fprintf(out, "SymExp %s (", f.cName.c_str());
+  for (int i = 0; i < f.argumentCount; ++i) std::fprintf(out, "SymExp _arg%d_, ", i);
+  std::fputs(f.inlineOnly ? "SymExp _END_, ...)\n{\n" : "SymExp _END_)\n{\n", out);
+
+  const int stackSize = f.stackHigh + 1 < 1 ? 1 : f.stackHigh + 1;
+  if (!f.inlineOnly) {
+    for (const NameNode& n : f.refs.nodes) {
+      if (LookupName(&f.locals, n.identifier, n.lispName, false, 0)) continue;
+      EmitNewLine(out, 1);
+      if (IsTruthName(n.identifier))
+        std::fprintf(out, "extern int %s;%s", n.lispName.c_str(), n.flag ? "" : "/**/");
+      else
+        std::fprintf(out, "extern int %s;\n", n.identifier.c_str());
+    }
+    FreeNameList(&f.refs);
+    if (separate) {
+      static const char* const externs[] = {"extern SymExp EndArgList;", "extern SymExp DOTTED;",
+                                            "extern HashTable *AtomList;",
+                                            "extern _Boolean ERROR;"};
+      for (const char* e : externs) {
+        EmitNewLine(out, 1);
+        std::fputs(e, out);
+      }
+    }
+    EmitNewLine(out, 1);
+    std::fprintf(out, "SymExp stack [%d];", stackSize);
+    if (f.intHigh >= 0) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "int intStack [%d];", f.intHigh + 1);
+    }
+    std::fputs("\n", out);
+    if (!f.locals.nodes.empty()) {
+      std::fputs("// Declare local variable holders.\n", out);
+      for (const NameNode& n : f.locals.nodes) {
+        EmitNewLine(out, 1);
+        std::fprintf(out, "int %s;", n.identifier.c_str());
+      }
+    }
+  }
+  if (f.inlineOnly && f.argumentCount > 0) {
+    EmitNewLine(out, 1);
+    std::fputs("extern HashTable *AtomList;", out);
+  }
+  std::fputs("\n", out);
+  if (!f.args.nodes.empty()) {
+    std::fputs("// Declare argument variable holders.\n", out);
+    for (const NameNode& n : f.args.nodes) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "int %s;", n.identifier.c_str());
+    }
+  }
+  if (CompilerSettings.measurePerformance)
+    std::fprintf(out, "\n    int prev; TimerStart(\"%s\", &prev);", CStringText(f.lispName).c_str());
+  if (!f.args.nodes.empty()) {
+    std::fputs("\n// Initialize argument values.\n", out);
+    int i = 0;
+    for (const NameNode& n : f.args.nodes) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "%s = InsLocal (AtomList, \"%s\", _arg%d_);\n", n.identifier.c_str(),
+                   CStringText(n.lispName).c_str(), i++);
+    }
+  }
+  if (!f.locals.nodes.empty()) {
+    std::fputs("// Initialize local variables.\n", out);
+    for (const NameNode& n : f.locals.nodes) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "%s = InsLocal (AtomList, \"%s\", ", n.identifier.c_str(),
+                   CStringText(n.lispName).c_str());
+      std::fputs(InitialValue(n.identifier), out);
+    }
+    std::fputs("\n\n", out);
+  }
+  if (!f.inlineOnly && CurrentDebugIndex >= 0) {
+    SuppressErrorCheck();
+    std::fputs("\n\n", out);
+    EmitNewLine(out, 1);
+    std::fprintf(out, "debugENTER (\"%s\");", CStringText(f.lispName).c_str());
+    int i = 0;
+    for (const NameNode& n : f.args.nodes) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "debugARGUMENT (\"%s \",_arg%d_); ", CStringText(n.lispName).c_str(), i++);
+    }
+    ResumeErrorCheck();
+  }
+  if (f.stackHigh >= 0) {
+    EmitNewLine(out, 1);
+    std::fprintf(out, "InsertStack (stack, %d);", stackSize);
+  }
+}
+
+static void WriteWrapper(FILE* out, const FunctionParts& f) {
+  const char* F = f.cName.c_str();
+  const int n = f.argumentCount;
+  std::fprintf(out, "\nint reghnd_%s ()\n", F);
+  std::fputs("{\n\tstruct resbuf *rb, *rel;\n\tint arg_num, arg_cnt;\n\tint scode;\n"
+             "\tSymExp (*function)();\n",
+             out);
+  std::fprintf(out, "\tSymExp arg [%d];\n", n + 1);
+  std::fputs("\tSymExp result = NULL;\n\n", out);
+  std::fputs("\textern SymExp EndArgList;\n\textern HashTable *AtomList;\n"
+             "\textern _Boolean ERROR;\n\n",
+             out);
+  std::fputs("\trb = rel = ads_getargs ();\n\n\t/* Fetch arguments */\n", out);
+  std::fprintf(out, "\tfor (arg_num=0; arg_num<%d;arg[arg_num++]=NULL);\n", n + 1);
+  std::fputs("\trb = rel = ads_getargs ();\n\tcheck_resbuf (&rb);\n\targ [0] = rb2Sym (&rb);\n"
+             "\tif (rel) ads_relrb (rel);\n",
+             out);
+  std::fputs("\tfor (arg_num=0; arg [0]; arg_num++, arg[0] = arg [0]->Cell.Cons.Cdr)\n", out);
+  std::fprintf(out, "\t\tif (arg_num < %d)\n", n);
+  std::fputs("\t\t\targ [arg_num+1] = arg [0]->Cell.Cons.Car;\n", out);
+  std::fprintf(out, "\tif (arg_num == %d) {\n", n);
+  std::fprintf(out, "\t\tfunction = GetFunction (GetLocal (AtomList, %s));\n",
+               f.identifier.c_str());
+  std::fputs("\t\tif (!ERROR)\n", out);
+  std::fprintf(out, "\t\t\tresult = function /* %s */ (", CBlockCommentText(f.lispName).c_str());
+  if (n == 0) {
+    std::fputs("EndArgList);\n", out);
+  } else {
+    for (int i = 1; i < n; ++i) std::fprintf(out, "arg [%d],\n\t\t\t\t  ", i);
+    std::fprintf(out, "arg [%d], EndArgList);\n", n);
+  }
+  std::fputs("\t\telse\n\t\t\tscode = RSERR;\n\t}\n\telse {\n"
+             "\t\tWriteError (errIncorrArgs, NULL);\n\t\tscode = RSERR;\n\t}\n",
+             out);
+  std::fputs("\tQuelda_link(AtomList, 0, 0);\n\treturnADS (result);\n\treturn (scode);\n", out);
+  std::fprintf(out, "} // reghnd_%s\n", F);
+}
+
+static void WriteTail(FILE* out, const FunctionParts& f) {
+  if (!f.inlineOnly && CurrentDebugIndex >= 0) {
+    EmitNewLine(out, 1);
+    if (f.result >= 0)
+      std::fprintf(out, "debugEXIT (stack[%d]);", f.result);
+    else
+      std::fputs("debugEXIT (NULL);", out);
+  }
+  if (!f.inlineOnly) {
+    EmitNewLine(out, 0);
+    std::fputs("ExitProc:\n", out);
+  }
+  for (const NameList* list : {&f.args, &f.locals})
+    for (const NameNode& n : list->nodes) {
+      EmitNewLine(out, 1);
+      std::fprintf(out, "DelLocal (AtomList, %s);", n.identifier.c_str());
+    }
+  if (f.stackHigh >= 0) {
+    EmitNewLine(out, 1);
+    std::fputs("RemoveStack ();", out);
+  }
+  if (CompilerSettings.measurePerformance) std::fputs("\n    TimerStop(prev); ", out);
+  EmitNewLine(out, 1);
+  EmitNewLine(out, 1);
+  if (f.result >= 0)
+    std::fprintf(out, "return stack [%d];", f.result);
+  else if (!f.inlineOnly)
+    std::fputs("return NULL;", out);
+  std::fprintf(out, "\n} /* %s (%s) */\n", f.cName.c_str(), CBlockCommentText(f.lispName).c_str());
+  if (CompilerSettings.combined) std::fputs("\n\n#undef ERRORCHECK\n", out);
+  if (CompilerSettings.registerFunctions && !IsLambdaName(f.lispName)) WriteWrapper(out, f);
+}
+
+static void WritePrototypes(const FunctionParts& f) {
+  if (!HeaderFile) return;
+  if (CompilerSettings.registerFunctions && !IsLambdaName(f.lispName))
+    std::fprintf(HeaderFile, "int reghnd_%s ();\n", f.cName.c_str());
+  std::fprintf(HeaderFile, "SymExp %s (", f.cName.c_str());
+  for (int i = 0; i < f.argumentCount; ++i) std::fputs("SymExp, ", HeaderFile);
+  std::fputs(f.inlineOnly ? "SymExp, ...);\n" : "SymExp);\n", HeaderFile);
+}
+
+// The body file's bytes, appended unchanged to the function file.
+static void AppendBody(FILE* in, const std::string& fileName) {
+  FILE* out = HostOpenBinary(fileName.c_str(), "ab");
+  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) std::fwrite(buffer, 1, n, out);
+  std::fclose(in);
+  std::fclose(out);
+}
+
+// Arguments before the "/", locals after it that are not also arguments.
+static void SortParameters(CellIndex params, FunctionParts& f) {
+  bool amongArguments = true;
+  for (CellIndex p = params; IsPair(p); p = Cdr(p)) {
+    CellIndex s = Car(p);
+    const std::string& id = SymbolIdentifier(s);
+    const std::string& name = SymbolName(s);
+    if (name == "/") {
+      amongArguments = false;
+      continue;
+    }
+    LookupName(&f.own, id, name, true, 1);
+    if (amongArguments) {
+      LookupName(&f.args, id, name, true, 1);
+      ++f.argumentCount;
+    } else if (!LookupName(&f.args, id, name, false, 0)) {
+      LookupName(&f.locals, id, name, true, 1);
+    }
+  }
+}
+
+int CompileFunction(CellIndex form, int target, NameList* globals, std::string* cFunctionName,
+                    int* argumentCount) {
+  *cFunctionName = "NULL";
+  *argumentCount = 0;
+  if (form == NilCell) { // a definition without anything in it
+    std::fflush(nullptr);
+    std::exit(6);
+  }
+  if (!IsValidDefinition(form) || FunctionFileLimitReached()) return NoResult;
+  // Checked before any file exists, so that the fatal exit leaves none behind.
+  CellIndex params = IsPair(Cdr(form)) ? Car(Cdr(form)) : NilCell;
+  if (params != NilCell && !IsPair(params)) {
+    LogPrintf("\nInvalid argument list.");
+    std::fflush(nullptr);
+    std::exit(7);
+  }
+
+  SlotBitmap stackBits, intBits;
+  intBits.words = IntStackWords;
+  ResetSlots(&stackBits, &intBits);
+  SuppressErrorCheck();
+  FunctionParts f;
+  const std::string number = EncodeFileNumber(FunctionFileCount);
+  const std::string tempName = "tmp_" + number + ".$c$";
+  const std::string fileName = MakeUnitName(false, ".C");
+  FILE* body = HostCreateText(tempName.c_str(), "w");
+  if (!body) {
+    LogPrintf("\nCannot create (temporary) file %s (%d)", tempName.c_str(), errno);
+    std::fflush(nullptr);
+    std::exit(5);
+  }
+
+  CellIndex nameSymbol = Car(form);
+  f.identifier = SymbolIdentifier(nameSymbol);
+  f.lispName = SymbolName(nameSymbol);
+  f.cName = MakeCFunctionName(f.identifier, f.lispName, number);
+
+  SortParameters(params, f);
+  ResumeErrorCheck();
+
+  CellIndex statements = IsPair(Cdr(form)) ? Cdr(Cdr(form)) : NilCell;
+  if (!IsPair(statements)) {
+    std::fputs("\n\tstack [0] = NULL;\n", body);
+    f.stackHigh = 0;
+  } else {
+    f.inlineOnly = true;
+    for (CellIndex s = statements; IsPair(s); s = Cdr(s)) {
+      if (f.result >= 0) FreeSlot(&stackBits, f.result);
+      CellIndex statement = Car(s);
+      if (!(IsPair(statement) && Kind(Car(statement)) == Symbol &&
+            LookupBuiltin(Car(statement)) == 128))
+        f.inlineOnly = false;
+      int statementTarget = IsPair(Cdr(s)) ? NoValue : target;
+      f.result = CompileExpr(body, statement, statementTarget, &stackBits, &f.stackHigh, &intBits,
+                             &f.intHigh, globals, &f.own, &f.refs, 1, 1);
+    }
+  }
+
+  SuppressErrorCheck();
+  if (std::fclose(body) != 0) FileFailure("\nError (%d) closing the file %s. ", tempName);
+  if (SlotOverflow) { // the whole top-level form is abandoned
+    HostRemove(tempName.c_str());
+    ResumeErrorCheck();
+    return NoResult;
+  }
+  FILE* in = HostOpenBinary(tempName.c_str(), "rb");
+  if (!in) FileFailure("\nError (%d) reopening the file %s. ", tempName);
+  FILE* out = HostCreateText(fileName.c_str(), "w");
+  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
+
+  // Head as text, body as bytes, tail as text again.
+  WritePrototypes(f);
+  WriteHead(out, f);
+  std::fclose(out);
+  AppendBody(in, fileName);
+  out = HostCreateText(fileName.c_str(), "a");
+  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
+  WriteTail(out, f);
+  std::fclose(out);
+  HostRemove(tempName.c_str());
+  ResumeErrorCheck();
+
+  *cFunctionName = f.cName;
+  *argumentCount = f.inlineOnly ? -1 : f.argumentCount;
+  return f.result;
+}

@@ -26,6 +26,10 @@ extern NameList ModuleGlobals; // every global of the run
 bool LookupName(NameList* list, const std::string& identifier, const std::string& lispName,
                 bool insert, int flag);
 void FreeNameList(NameList* list);
+// The comparison of identifiers described above, and the index key for it
+// (the first character lowered).
+bool SameIdentifier(const std::string& a, const std::string& b);
+std::string IdentifierKey(const std::string& identifier);
 // A symbol used by the function being compiled: unless it is one of its own
 // names, it enters globals and refs (once each) with the flag.
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

@@ -1,7 +1,142 @@
+// Quoted data: constructor statements that rebuild a datum at run time,
+// innermost parts first.
 #include "codegen/quoted.h"
+
+#include <string>
+#include <vector>
+
+#include "codegen/builtins.h"
+#include "codegen/ctext.h"
+#include "codegen/function.h"
 
 int QuoteDepth = -1;
 
-int CompileQuoted(FILE*, CellIndex, int, SlotBitmap*, int*, NameList*, NameList*, NameList*, int) {
-  return NilConstant;
+// nil, or a reader token left inside data (it stands for nothing).
+static bool IsNilDatum(CellIndex c) {
+  if (c == NilCell) return true;
+  uint8_t k = Kind(c);
+  return k == OpenParen || k == CloseParen || k == Dot;
+}
+
+static bool IsNilIdentifier(const std::string& id) {
+  return id.size() == 3 && (id[0] | 32) == 'n' && (id[1] | 32) == 'i' && (id[2] | 32) == 'l';
+}
+
+std::string RealCText(const std::string& text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == 'd' || c == 'D') c = 'e';
+  return s;
+}
+
+static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stackBits,
+                        int* stackHigh, NameList* own, NameList* globals, NameList* refs,
+                        int indent) {
+  if (IsNilDatum(datum)) {
+    // Closes the comment line that the expression compiler began.
+    if (QuoteDepth == 0) std::fputs("NULL /**/", out);
+    return NilConstant;
+  }
+  auto takeSlot = [&]() {
+    return (target == NewSlot || target == NoValue) ? AllocSlot(stackBits, stackHigh) : target;
+  };
+  switch (Kind(datum)) {
+    case Integer: {
+      int slot = takeSlot();
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(datum)));
+      return slot;
+    }
+    case Real: {
+      int slot = takeSlot();
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(datum)).c_str());
+      return slot;
+    }
+    case String: {
+      int slot = takeSlot();
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot, CellText(datum).c_str());
+      return slot;
+    }
+    case Symbol: {
+      int slot = takeSlot();
+      const std::string& identifier = SymbolIdentifier(datum);
+      if (IsNilIdentifier(identifier)) {
+        EmitNewLine(out, indent);
+        std::fprintf(out, "stack [%d] = NULL;", slot);
+        return slot;
+      }
+      // The atom must exist at run time: a quoted symbol is a global.
+      RegisterGlobalRef(identifier, SymbolName(datum), own, globals, refs, 1);
+      EmitNewLine(out, indent);
+      std::fprintf(out, "stack [%d] = MakeSymbol (\"%s\");", slot,
+                   CStringText(SymbolName(datum)).c_str());
+      return slot;
+    }
+    case Cons:
+      break;
+    default:
+      return NilConstant;
+  }
+
+  CellIndex head = Car(datum);
+  if (head != NilCell && Kind(head) == Symbol && LookupBuiltin(head) == 132) {
+    std::string cName;
+    int argumentCount = 0;
+    // The lambda is a function of its own: its quotes are outermost ones.
+    int savedDepth = QuoteDepth;
+    QuoteDepth = -1;
+    CompileFunction(datum, NewSlot, globals, &cName, &argumentCount);
+    QuoteDepth = savedDepth;
+    int slot = takeSlot();
+    EmitNewLine(out, indent);
+    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot, cName.c_str(), argumentCount);
+    return slot;
+  }
+
+  std::vector<int> codes;
+  CellIndex rest = datum;
+  for (; IsPair(rest); rest = Cdr(rest))
+    codes.push_back(CompileQuoted(out, Car(rest), NewSlot, stackBits, stackHigh, own, globals,
+                                  refs, indent));
+  if (!IsNilDatum(rest)) {
+    codes.push_back(DottedMark);
+    codes.push_back(CompileQuoted(out, rest, target == NoValue ? NewSlot : target, stackBits,
+                                  stackHigh, own, globals, refs, indent));
+  }
+  int slot;
+  if (target == NewSlot || target == NoValue) {
+    for (int code : codes) FreeSlot(stackBits, code);
+    slot = AllocSlot(stackBits, stackHigh);
+  } else {
+    for (int code : codes)
+      if (code != target) FreeSlot(stackBits, code);
+    slot = target;
+  }
+  EmitNewLine(out, indent);
+  std::fprintf(out, "stack [%d] = LSP_List (", slot);
+  for (int code : codes) {
+    if (code == DottedMark)
+      std::fputs("DOTTED, ", out);
+    else if (code < 0)
+      std::fputs("NULL, ", out);
+    else
+      std::fprintf(out, "stack [%d], ", code);
+  }
+  std::fputs("EndArgList);", out);
+  return slot;
+}
+
+int CompileQuoted(FILE* out, CellIndex datum, int target, SlotBitmap* stackBits, int* stackHigh,
+                  NameList* own, NameList* globals, NameList* refs, int indent) {
+  ++QuoteDepth;
+  int slot = CompileDatum(out, datum, target, stackBits, stackHigh, own, globals, refs, indent);
+  --QuoteDepth;
+  // An unwanted datum is still built, in a slot of its own that is given back.
+  if (target == NoValue && slot != NilConstant) {
+    FreeSlot(stackBits, slot);
+    return NoValue;
+  }
+  return slot;
 }

@@ -1,11 +1,133 @@
+// Top-level forms: a defun becomes a function file and a registration
+// record; any other statement is warned about and, with the user's consent,
+// collected into the startup function S::QVRSTARTUP.
 #include "codegen/toplevel.h"
+
+#include <algorithm>
+
+#include "codegen/builtins.h"
+#include "codegen/emit.h"
+#include "codegen/function.h"
+#include "driver/diagnostics.h"
+#include "driver/switches.h"
+#include "host/host.h"
+#include "reader/printer.h"
 
 std::vector<FunctionRecord> FunctionRecords;
 bool StartupActive = true;
 
-void CompileTopLevel(CellIndex, NameList*, NameList*, FILE**) {}
 void AddFunctionRecord(const std::string& lispName, const std::string& identifier,
                        const std::string& cFunctionName, int argumentCount) {
   FunctionRecords.push_back({lispName, identifier, cFunctionName, argumentCount});
 }
-void SortFunctionRecords() {}
+
+static bool LessIgnoringCase(const FunctionRecord& a, const FunctionRecord& b) {
+  return std::lexicographical_compare(
+      a.lispName.begin(), a.lispName.end(), b.lispName.begin(), b.lispName.end(),
+      [](char x, char y) {
+        unsigned char p = static_cast<unsigned char>(x), q = static_cast<unsigned char>(y);
+        if (p >= 'A' && p <= 'Z') p = static_cast<unsigned char>(p + 32);
+        if (q >= 'A' && q <= 'Z') q = static_cast<unsigned char>(q + 32);
+        return p < q;
+      });
+}
+
+void SortFunctionRecords() {
+  std::stable_sort(FunctionRecords.begin(), FunctionRecords.end(), LessIgnoringCase);
+}
+
+// /y and /n answer without a word; otherwise the user is asked.
+static bool Ask(const char* format, const std::string& name) {
+  if (CompilerSettings.answerYes) return true;
+  if (CompilerSettings.answerNo) return false;
+  LogPrintf(format, name.c_str());
+  std::fflush(nullptr);
+  return AskYesNo();
+}
+
+// Creates the StartupFile when the user agrees. A declined overwrite keeps
+// the existing file untouched and stops collecting statements.
+static void CreateStartupFile(FILE** slot) {
+  std::string name = MakeUnitName(true, ".LSP");
+  StartupActive = Ask("\nCreate %s with S::QVRSTARTUP? (<Yes>/No) ", name);
+  if (!StartupActive) return;
+  if (HostFileExists(name.c_str())) {
+    StartupActive = Ask("\nFile %s already exists. Proceed with overwrite? (<Yes>/No) ", name);
+    if (!StartupActive) return;
+    HostRemove(name.c_str());
+  }
+  FILE* f = HostCreateText(name.c_str(), "a");
+  if (!f) {
+    LogPrintf("\nCannot create file %s; top-level statements are not collected.\n", name.c_str());
+    StartupActive = false;
+    return;
+  }
+  std::fputs("; S::QVRSTARTUP function\n", f);
+  std::fprintf(f, ";%s\n", std::string(23, '\xC4').c_str());
+  std::fputs("(defun S::QVRSTARTUP ()\n\n", f);
+  std::fputs("\n", f);
+  *slot = f;
+}
+
+static void WarnStatement(CellIndex form) {
+  ReportWarning(0, nullptr);
+  PrintDatum(stderr, form);
+  std::fputs("\n", stderr);
+}
+
+static void CompileDefun(CellIndex form, NameList* globals, NameList* refs) {
+  CellIndex definition = Cdr(form);
+  if (definition == NilCell) { // (defun): nothing to compile, a fatal fault
+    std::string none;
+    int count;
+    CompileFunction(NilCell, NewSlot, globals, &none, &count);
+    return;
+  }
+  if (!IsPair(definition)) { // (defun . x)
+    ReportError(10, "Defun");
+    return;
+  }
+  if (!IsValidDefinition(definition) || FunctionFileLimitReached()) return;
+  CellIndex name = Car(definition);
+  const std::string identifier = SymbolIdentifier(name);
+  const std::string lispName = SymbolName(name);
+  RegisterGlobalRef(identifier, lispName, nullptr, globals, refs, 1);
+  LogPrintf("Compiling function %s", lispName.c_str());
+  NoteFunctionName(lispName, 1);
+  const int firstFile = FunctionFileCount;
+  std::string cName;
+  int count = 0;
+  CompileFunction(definition, NewSlot, globals, &cName, &count);
+  if (SlotOverflow) { // the error is reported; the form leaves no file behind
+    AbandonFunctionFiles(firstFile, FunctionFileCount);
+    return;
+  }
+  LogPrintf(", %d memory cells used. \n", CellHighWater);
+  AddFunctionRecord(lispName, identifier, cName, count);
+}
+
+void CompileTopLevel(CellIndex form, NameList* globals, NameList* refs, FILE** startupSlot) {
+  SlotOverflow = false;
+  if (form <= 0) return;
+  const uint8_t kind = Kind(form);
+  if (kind == Symbol || kind == Integer || kind == Real || kind == String) {
+    WarnStatement(form); // atoms are never collected
+    return;
+  }
+  if (kind != Cons || Kind(Car(form)) != Symbol) return;
+  const int id = LookupBuiltin(Car(form));
+  if (id == 67) {
+    CompileDefun(form, globals, refs);
+    return;
+  }
+  if (id == SpecialId && CompilerSettings.lispCompilerSupport) return;
+
+  WarnStatement(form);
+  if (!startupSlot) return;
+  if (!*startupSlot && StartupActive) CreateStartupFile(startupSlot);
+  if (*startupSlot && StartupActive &&
+      Ask("Include the statement above into S::QVRSTARTUP (<Yes>/No)? ", std::string())) {
+    PrintDatum(*startupSlot, form);
+    std::fputs("\n", *startupSlot);
+  }
+}

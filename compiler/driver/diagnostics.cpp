@@ -1,7 +1,10 @@
+// Messages, numbered diagnostics, the transcript and the Yes/No prompt.
 #include "driver/diagnostics.h"
 
 #include <cstdarg>
 #include <cstdlib>
+
+#include "host/host.h"
 
 long ErrorCount = 0;
 long WarningCount = 0;
@@ -9,31 +12,108 @@ bool FormError = false;
 FILE* Transcript = nullptr;
 bool RunFailed = false;
 
+static const char* const ErrorTexts[] = {
+    "Out of memory.",                               // 0
+    "Too many symbols.",                            // 1
+    "Too many strings.",                            // 2
+    "String too long.",                             // 3
+    "Symbol name too long.",                        // 4
+    "Integer overflow.",                            // 5
+    "Unbalanced parentheses.",                      // 6
+    "Unknown function.",                            // 7
+    "Incorrect number of arguments to a function.", // 8
+    "Bad argument list.",                           // 9
+    "Bad argument type.",                           // 10
+    "Boole arg1 0 or 15",                           // 11
+    "Symbol already defined.",                      // 12
+    "Can't open",                                   // 13
+    "for input - LOAD failed.",                     // 14
+    "Too many symbols.",                            // 15
+    nullptr,                                        // 16 has no text
+    "Cannot allocate memory",                       // 17
+    "Impropper number of arguments to a function",  // 18
+};
+
+static const char* const WarningTexts[] = {
+    "Can only compile DEFUNs in main",           // 0
+    "Reassigning built-in symbol",               // 1
+    "String constant spans over multiple lines", // 2
+    "(SPECIAL...) ignored.",                     // 3
+};
+
+template <size_t N>
+static const char* TextOf(const char* const (&table)[N], int code) {
+  if (code < 0 || static_cast<size_t>(code) >= N || !table[code]) return "(undocumented)";
+  return table[code];
+}
+
 int LogPrintf(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
+  va_list again;
+  va_copy(again, ap);
   int n = std::vprintf(format, ap);
   va_end(ap);
+  if (Transcript) {
+    std::vfprintf(Transcript, format, again);
+    std::fflush(Transcript);
+  }
+  va_end(again);
   return n;
+}
+
+static void Report(const char* kind, const char* text, const char* location) {
+  LogPrintf("%s", kind);
+  LogPrintf("%s", text);
+  if (location && *location) LogPrintf(" (%s)", location);
+  LogPrintf("\n");
 }
 
 void ReportError(int code, const char* location) {
   ++ErrorCount;
+  Report("\nError: ", TextOf(ErrorTexts, code), location);
   FormError = true;
-  LogPrintf("\nError: %d\n", code);
-  (void)location;
 }
 
 void ReportWarning(int code, const char* location) {
   ++WarningCount;
-  LogPrintf("\nWarning: %d\n", code);
-  (void)location;
+  Report("\nWarning: ", TextOf(WarningTexts, code), location);
 }
 
-void PrintSummary() {}
-bool AskYesNo() { return false; }
+void PrintSummary() {
+  if (WarningCount != 0)
+    LogPrintf("\nThere were %ld warnings. ", WarningCount);
+  else
+    LogPrintf("\nNo warnings.");
+  if (ErrorCount != 0)
+    LogPrintf("\nThere were %ld errors. ", ErrorCount);
+  else
+    LogPrintf("\nNo errors.");
+}
+
+// Bit 5 is cleared so that both letter cases count; that makes '-' (45)
+// count as Enter (13) too. End of input answers No, so nothing waits forever.
+bool AskYesNo() {
+  for (;;) {
+    int key = HostReadKey();
+    if (key < 0) {
+      LogPrintf("No\n");
+      return false;
+    }
+    key &= ~32;
+    if (key == 13 || key == 'Y') {
+      LogPrintf("Yes\n");
+      return true;
+    }
+    if (key == 'N') {
+      LogPrintf("No\n");
+      return false;
+    }
+  }
+}
 
 void FatalAllocation(const char* tag) {
   ReportError(17, tag);
+  std::fflush(nullptr);
   std::exit(1);
 }

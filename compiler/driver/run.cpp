@@ -1,7 +1,91 @@
+// The run sequence of qvr: start-up, source pass, startup pass, output.
 #include "driver/run.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "codegen/emit.h"
+#include "codegen/function.h"
+#include "codegen/toplevel.h"
+#include "driver/diagnostics.h"
+#include "driver/switches.h"
+#include "host/host.h"
+#include "output/module.h"
+#include "reader/cells.h"
+#include "reader/reader.h"
 
 NameList TopLevelRefs;
 FILE* StartupFile = nullptr;
 
-int GenerateProgram(FILE*) { return 0; }
-int QvrMain(int, char**) { return 0; }
+// Top-level forms read so far in the run; the cell memory is allocated on
+// the first reset and rebuilt on every later one.
+static long FormsRead = 0;
+
+static void ReadAndCompile(FILE* in, const char* displayName) {
+  BeginSource(in, displayName);
+  do {
+    ResetMemory(FormsRead++);
+    FormError = false;
+    CellIndex d = ReadForm();
+    if (d != 0) CompileTopLevel(d, &ModuleGlobals, &TopLevelRefs, &StartupFile);
+  } while (CurrentChar != -1);
+}
+
+// The collected statements, closed by one more line so that the last of
+// them is followed by a blank, become the function S::QVRSTARTUP.
+static void StartupPass() {
+  std::fputs(") ; S::QVRSTARTUP\n", StartupFile);
+  std::fflush(StartupFile);
+  std::rewind(StartupFile);
+  CurrentDebugIndex = DebugFileCount;
+  BeginSource(StartupFile, "<startup>");
+  do {
+    ResetMemory(FormsRead++);
+    FormError = false;
+    CellIndex d = ReadForm();
+    if (d != 0 && CurrentChar != -1) CompileTopLevel(d, &ModuleGlobals, &TopLevelRefs, nullptr);
+  } while (CurrentChar != -1 && !FormError);
+  std::fclose(StartupFile);
+  StartupFile = nullptr;
+}
+
+int GenerateProgram(FILE* mainFile) {
+  BeginProgramOutput();
+  const bool separate = !CompilerSettings.combined;
+  for (const SourceNode& source : SourceList) {
+    int firstFile = FunctionFileCount;
+    FILE* in = HostOpenText(source.name.c_str());
+    if (!in) {
+      // It opened at start-up; without it the output would be incomplete.
+      std::fprintf(stderr, "\nCannot open file %s again: %s\n", source.name.c_str(),
+                   std::strerror(errno));
+      RunFailed = true;
+      continue;
+    }
+    CurrentDebugIndex = source.debugIndex;
+    ReadAndCompile(in, source.name.c_str());
+    std::fclose(in);
+    if (separate) AssembleSourceFile(source, firstFile);
+  }
+  SuppressErrorCheck();
+  if (StartupFile) StartupPass();
+  if (FormError) return 0;
+  FinishProgramOutput(mainFile);
+  return 0;
+}
+
+int QvrMain(int argc, char** argv) {
+  FILE* mainFile = nullptr;
+  bool stop = Initialise(argc, argv, &mainFile);
+  std::fflush(nullptr);
+  if (stop) return 3;
+  GenerateProgram(mainFile);
+  PrintSummary();
+  LogPrintf("\nTranscript written on file %s.log.", OutputPath.c_str());
+  LogPrintf("\nGoodbye!\n");
+  if (Transcript) {
+    std::fclose(Transcript);
+    Transcript = nullptr;
+  }
+  return ErrorCount > 0 || RunFailed ? 2 : 0;
+}

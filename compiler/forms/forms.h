@@ -35,3 +35,25 @@ QVR_FORM_HANDLER(CompileMapcar);
 
 // Lisp name of a special form for its id ("and", "setq", ...), or nullptr.
 const char* SpecialFormName(int id);
+
+// Shared by the form compilers (defined in sequencing.cpp).
+
+// The function context every handler passes on unchanged to its subforms.
+#define QVR_FORM_CONTEXT stackBits, stackHigh, intBits, intHigh, globals, own, refs
+
+// One generated line: EmitNewLine at indent, then the formatted text.
+void FormLine(FILE* out, int indent, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// CompileExpr for a subform whose value goes to target. When a slot was
+// asked for and the subform left none (a quoted nil, inline text, a form
+// with a reported error), NULL is written into it (a fresh slot for
+// NewSlot), so that the caller always gets a slot; *wasNil (when given)
+// tells that this happened.
+int CompileSubform(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,
+                   SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own,
+                   NameList* refs, int depth, int indent, bool* wasNil = nullptr);
+
+// Number of elements of a list (the pairs of its spine).
+int ListLength(CellIndex list);
+// A Symbol cell other than nil.
+bool IsNamedSymbol(CellIndex cell);

@@ -1,23 +1,438 @@
-// Placeholder host layer: plain stdio until the DOS conventions land.
+// Host layer: DOS file and console behaviour on a POSIX system.
+//
+// Text streams are glibc cookie streams over a file descriptor, so the rest
+// of the compiler keeps using plain stdio: writing turns "\n" into CR LF,
+// reading turns CR LF back into "\n" and stops at a byte 26. Names are
+// matched component by component without regard to letter case.
 #include "host/host.h"
 
-#include <cstdlib>
-#include <string>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
-FILE* HostOpenText(const char* name) { return std::fopen(name, "r"); }
-FILE* HostCreateText(const char* name, const char* mode) { return std::fopen(name, mode); }
-FILE* HostOpenBinary(const char* name, const char* mode) { return std::fopen(name, mode); }
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Names
+
+static std::string WithSlashes(const char* name) {
+  std::string s = name ? name : "";
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
+static bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of dir that equals name ignoring case; the smallest such name
+// when several differ only in case, so that the choice does not depend on
+// the order of the directory.
+static bool FindIgnoringCase(const std::string& dir, const std::string& name, std::string* found) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  bool any = false;
+  while (struct dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) != 0) continue;
+    if (!any || std::strcmp(e->d_name, found->c_str()) < 0) *found = e->d_name;
+    any = true;
+  }
+  closedir(d);
+  return any;
+}
+
+// Resolves every component of path (slashes only) against the file system:
+// exact name first, then a case-insensitive match. components limits how
+// many leading components are resolved (the rest are appended as written).
+static bool ResolveComponents(const std::string& path, size_t components, std::string* out) {
+  std::string result = path[0] == '/' ? "/" : "";
+  size_t pos = 0, done = 0;
+  bool ok = true;
+  while (pos <= path.size()) {
+    size_t end = path.find('/', pos);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(pos, end - pos);
+    pos = end + 1;
+    if (part.empty()) continue;
+    std::string dir = result;
+    if (!result.empty() && result.back() != '/') result += '/';
+    if (done++ >= components || part == "." || part == "..") {
+      result += part;
+      continue;
+    }
+    std::string match;
+    if (ok && !Exists(result + part) && FindIgnoringCase(dir, part, &match)) {
+      result += match;
+    } else {
+      if (!Exists(result + part)) ok = false;
+      result += part;
+    }
+  }
+  *out = result;
+  return ok;
+}
+
+static size_t CountComponents(const std::string& path) {
+  size_t n = 0;
+  for (size_t i = 0; i < path.size(); ++i)
+    if (path[i] != '/' && (i == 0 || path[i - 1] == '/')) ++n;
+  return n;
+}
+
+// The existing file a name denotes, or false.
+static bool ResolveExisting(const char* name, std::string* out) {
+  std::string s = WithSlashes(name);
+  if (s.empty()) return false;
+  if (Exists(s)) {
+    *out = s;
+    return true;
+  }
+  return ResolveComponents(s, CountComponents(s), out);
+}
+
+// The name under which a file is created: directories matched ignoring
+// case, the last component as written, ".C" lowered so that the include
+// lines and make files that say ".c" find it.
+static std::string CreationName(const char* name) {
+  std::string s = WithSlashes(name);
+  if (s.empty()) return s;
+  size_t n = CountComponents(s);
+  std::string out;
+  ResolveComponents(s, n > 0 ? n - 1 : 0, &out);
+  if (out.size() >= 2 && out.compare(out.size() - 2, 2, ".C") == 0) out.back() = 'c';
+  return out;
+}
+
+std::string HostResolveName(const char* name) {
+  std::string out;
+  return ResolveExisting(name, &out) ? out : WithSlashes(name);
+}
+
 bool HostFileExists(const char* name) {
-  FILE* f = std::fopen(name, "r");
-  if (f) std::fclose(f);
-  return f != nullptr;
+  std::string path;
+  return ResolveExisting(name, &path);
 }
-bool HostRemove(const char* name) { return std::remove(name) == 0; }
-std::string HostResolveName(const char* name) { return name; }
-std::string HostIniFileName() { return "qvr.INI"; }
+
+bool HostRemove(const char* name) {
+  std::string path;
+  return ResolveExisting(name, &path) && unlink(path.c_str()) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// DOS text streams
+
+namespace {
+
+struct TextCookie {
+  int fd = -1;
+  bool readable = false;
+  bool pendingCr = false; // a CR read at the end of the last chunk
+  bool ended = false;     // byte 26 or end of file reached
+  off64_t position = 0;   // in the translated text, as stdio sees it
+  std::vector<char> raw;  // bytes read from fd; raw[rawPos..rawLen) not yet translated
+  size_t rawPos = 0, rawLen = 0;
+};
+
+// Refills the raw buffer; false at the end of the file or on an error.
+bool Refill(TextCookie* c) {
+  if (c->raw.empty()) c->raw.resize(65536);
+  c->rawPos = c->rawLen = 0;
+  for (;;) {
+    ssize_t n = read(c->fd, c->raw.data(), c->raw.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    c->rawLen = static_cast<size_t>(n);
+    return true;
+  }
+}
+
+ssize_t TextRead(void* cookie, char* buf, size_t size) {
+  TextCookie* c = static_cast<TextCookie*>(cookie);
+  size_t out = 0;
+  while (out < size && !c->ended) {
+    if (c->rawPos >= c->rawLen && !Refill(c)) {
+      c->ended = true;
+      if (c->pendingCr) { // a lone CR at the very end stays a CR
+        buf[out++] = '\r';
+        c->pendingCr = false;
+      }
+      break;
+    }
+    char b = c->raw[c->rawPos];
+    if (c->pendingCr) {
+      c->pendingCr = false;
+      if (b == '\n') {
+        ++c->rawPos;
+        buf[out++] = '\n';
+        continue;
+      }
+      buf[out++] = '\r'; // a CR without LF is text; b is looked at again
+      continue;
+    }
+    ++c->rawPos;
+    if (b == 26) {
+      c->ended = true;
+    } else if (b == '\r') {
+      c->pendingCr = true;
+    } else {
+      buf[out++] = b;
+    }
+  }
+  c->position += static_cast<off64_t>(out);
+  return static_cast<ssize_t>(out);
+}
+
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
+  TextCookie* c = static_cast<TextCookie*>(cookie);
+  char chunk[8192];
+  size_t used = 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (used + 2 > sizeof chunk) {
+      if (!WriteAll(c->fd, chunk, used)) return -1;
+      used = 0;
+    }
+    if (buf[i] == '\n') chunk[used++] = '\r';
+    chunk[used++] = buf[i];
+  }
+  if (used > 0 && !WriteAll(c->fd, chunk, used)) return -1;
+  c->position += static_cast<off64_t>(size);
+  return static_cast<ssize_t>(size);
+}
+
+// Back to the start of the file, as after opening it.
+bool Restart(TextCookie* c) {
+  if (lseek(c->fd, 0, SEEK_SET) < 0) return false;
+  c->pendingCr = false;
+  c->ended = false;
+  c->position = 0;
+  c->rawPos = c->rawLen = 0;
+  return true;
+}
+
+// Positions count translated characters, so a position other than the
+// start is reached by reading from the start. Write-only streams know
+// only where they are.
+int TextSeek(void* cookie, off64_t* offset, int whence) {
+  TextCookie* c = static_cast<TextCookie*>(cookie);
+  off64_t target;
+  if (whence == SEEK_CUR) {
+    target = c->position + *offset;
+  } else if (whence == SEEK_SET) {
+    target = *offset;
+  } else if (whence == SEEK_END && c->readable) {
+    char scratch[4096];
+    while (TextRead(c, scratch, sizeof scratch) > 0) {}
+    target = c->position + *offset;
+  } else if (whence == SEEK_END && *offset == 0) {
+    target = c->position;
+  } else {
+    errno = EINVAL;
+    return -1;
+  }
+  if (target == c->position) {
+    *offset = target;
+    return 0;
+  }
+  if (!c->readable || target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (target < c->position && !Restart(c)) return -1;
+  char scratch[4096];
+  while (c->position < target) {
+    off64_t want = target - c->position;
+    size_t n = want < static_cast<off64_t>(sizeof scratch) ? static_cast<size_t>(want) : sizeof scratch;
+    if (TextRead(c, scratch, n) <= 0) break;
+  }
+  *offset = c->position;
+  return 0;
+}
+
+int TextClose(void* cookie) {
+  TextCookie* c = static_cast<TextCookie*>(cookie);
+  int r = close(c->fd);
+  delete c;
+  return r;
+}
+
+FILE* OpenTextFd(int fd, bool readable, const char* stdioMode) {
+  TextCookie* c = new TextCookie;
+  c->fd = fd;
+  c->readable = readable;
+  cookie_io_functions_t io = {TextRead, TextWrite, TextSeek, TextClose};
+  FILE* f = fopencookie(c, stdioMode, io);
+  if (!f) {
+    int e = errno;
+    close(fd);
+    delete c;
+    errno = e;
+  }
+  return f;
+}
+
+bool IsDirectory(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+FILE* HostOpenText(const char* name) {
+  std::string path;
+  if (!ResolveExisting(name, &path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (IsDirectory(fd)) {
+    close(fd);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return OpenTextFd(fd, true, "r");
+}
+
+FILE* HostCreateText(const char* name, const char* mode) {
+  std::string path = CreationName(name);
+  bool plus = mode && std::strchr(mode, '+');
+  int flags;
+  const char* stdioMode;
+  bool readable;
+  if (mode && mode[0] == 'a') {
+    // The startup file is appended to and then read back after a rewind.
+    flags = O_RDWR | O_CREAT | O_APPEND;
+    stdioMode = "a+";
+    readable = true;
+  } else {
+    flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    stdioMode = plus ? "w+" : "w";
+    readable = plus;
+  }
+  if (path.empty()) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return OpenTextFd(fd, readable, stdioMode);
+}
+
+FILE* HostOpenBinary(const char* name, const char* mode) {
+  if (mode && mode[0] == 'r') {
+    std::string path;
+    if (!ResolveExisting(name, &path)) {
+      errno = ENOENT;
+      return nullptr;
+    }
+    return std::fopen(path.c_str(), mode);
+  }
+  return std::fopen(CreationName(name).c_str(), mode);
+}
+
+std::string HostIniFileName() {
+  std::string exe;
+  std::vector<char> buf(4096);
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) break;
+    if (static_cast<size_t>(n) < buf.size()) {
+      exe.assign(buf.data(), static_cast<size_t>(n));
+      break;
+    }
+    buf.resize(buf.size() * 2);
+  }
+  if (exe.empty()) exe = "qvr";
+  size_t slash = exe.rfind('/');
+  size_t dot = exe.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    return exe.substr(0, dot + 1) + "INI";
+  return exe + ".INI";
+}
+
+// ---------------------------------------------------------------------------
+// Console
+
+static int ReadByte() {
+  unsigned char ch;
+  for (;;) {
+    ssize_t n = read(0, &ch, 1);
+    if (n < 0 && errno == EINTR) continue;
+    return n == 1 ? ch : -1;
+  }
+}
+
 int HostReadKey() {
-  int c = std::getchar();
-  if (c == '\n') return 13;
-  return c == EOF ? -1 : c;
+  int key;
+  struct termios saved;
+  if (isatty(0) && tcgetattr(0, &saved) == 0) {
+    struct termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(0, TCSANOW, &raw);
+    key = ReadByte();
+    tcsetattr(0, TCSANOW, &saved);
+  } else {
+    key = ReadByte();
+  }
+  return key == '\n' ? 13 : key;
 }
-int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv) { return fn(argc, argv); }
+
+// ---------------------------------------------------------------------------
+// Stack
+
+namespace {
+struct StackCall {
+  int (*fn)(int, char**);
+  int argc;
+  char** argv;
+  int result;
+};
+
+void* RunStackCall(void* p) {
+  StackCall* call = static_cast<StackCall*>(p);
+  call->result = call->fn(call->argc, call->argv);
+  return nullptr;
+}
+} // namespace
+
+// The stack is only reserved address space; pages are touched as the
+// recursion goes. Smaller sizes are tried where the system refuses a big one.
+int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv) {
+  StackCall call = {fn, argc, argv, 0};
+  for (size_t size = size_t(8) << 30; size >= (size_t(64) << 20); size /= 2) {
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) break;
+    pthread_t thread;
+    bool started = pthread_attr_setstacksize(&attr, size) == 0 &&
+                   pthread_create(&thread, &attr, RunStackCall, &call) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) {
+      pthread_join(thread, nullptr);
+      return call.result;
+    }
+  }
+  return fn(argc, argv);
+}

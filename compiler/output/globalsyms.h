@@ -4,3 +4,5 @@
 
 void ReadGlobalSymbols(const std::string& fileName);
 bool IsGlobalSymbol(const std::string& lispName);
+// Forgets the names read (end of the run).
+void FreeGlobalSymbols();

@@ -35,6 +35,9 @@ ProcessResult RunProcess(const ProcessOptions& o) {
   std::vector<std::string> envs = o.env;
   const char* path = getenv("PATH");
   envs.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
+  // Sanitizer settings of the test run reach the child too.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    if (const char* v = getenv(name)) envs.push_back(std::string(name) + "=" + v);
   std::vector<char*> argv, envp;
   argv.push_back(const_cast<char*>(o.program.c_str()));
   for (auto& a : o.args) argv.push_back(const_cast<char*>(a.c_str()));

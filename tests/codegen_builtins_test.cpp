@@ -1,0 +1,206 @@
+// The built-in table, its lookups and runtime names, and the report of
+// functions that were called but never defined.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "codegen/builtins.h"
+#include "driver/switches.h"
+#include "support/snippet.h"
+
+static std::string Folded(const char* s) {
+  std::string f(s);
+  for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return f;
+}
+
+// The identifier as the reader delivers it: first letter made a capital.
+static std::string AsInterned(const char* s) {
+  std::string id(s);
+  if (id[0] >= 'a' && id[0] <= 'z') id[0] = static_cast<char>(id[0] - 32);
+  return id;
+}
+
+class CodegenBuiltins : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetCompilerState(); }
+  void TearDown() override { ResetCompilerState(); }
+};
+
+TEST_F(CodegenBuiltins, SortedWithDistinctIdsAndTheReleaseThirteenRows) {
+  std::set<int> ids;
+  std::set<std::string> release13;
+  for (int i = 0; i < BuiltinCount; ++i) {
+    const BuiltinRecord& row = BuiltinTable[i];
+    if (i > 0) {
+      EXPECT_LT(Folded(BuiltinTable[i - 1].identifier), Folded(row.identifier)) << i;
+    }
+    EXPECT_LE(std::string(row.identifier).size(), 16u) << row.identifier;
+    EXPECT_TRUE(row.firstRelease == 12 || row.firstRelease == 13) << row.identifier;
+    ids.insert(row.id);
+    if (row.firstRelease == 13) release13.insert(row.identifier);
+  }
+  EXPECT_EQ(ids.size(), 242u);
+  EXPECT_EQ(ids.count(UserFunctionId), 0u);
+  EXPECT_EQ(ids.count(SpecialId), 0u);
+  EXPECT_EQ(*ids.rbegin(), 243);
+  const std::set<std::string> expected = {
+      "arx",     "arxload", "arxunload", "dictnext",   "dictsearch", "getcfg",
+      "getcname", "help",   "namedobjdict", "setcfg",  "setfunhelp", "setview",
+      "snvalid", "ssgetfirst", "ssnamex", "sssetfirst", "tblobjname"};
+  EXPECT_EQ(release13, expected);
+}
+
+TEST_F(CodegenBuiltins, EveryRowIsFoundUnderItsReaderSpelling) {
+  CompilerSettings.release = 13;
+  for (const BuiltinRecord& row : BuiltinTable) {
+    EXPECT_EQ(LookupBuiltinName(row.identifier), row.id) << row.identifier;
+    EXPECT_EQ(LookupBuiltinName(AsInterned(row.identifier)), row.id) << row.identifier;
+  }
+}
+
+TEST_F(CodegenBuiltins, LookupByIdentifier) {
+  struct Case {
+    const char* identifier;
+    int release;
+    bool x;
+    int id;
+  } cases[] = {
+      {"Abs", 12, false, 0},            // first row
+      {"Zerop", 12, false, 243},        // last row
+      {"Aaa", 12, false, 98},           // before the first row
+      {"Zzz", 12, false, 98},           // after the last row
+      {"", 12, false, 98},
+      {"car", 12, false, 42},           // only the first character is folded
+      {"Car", 12, false, 42},
+      {"CAR", 12, false, 98},
+      {"DSH", 12, false, 70},           // -
+      {"Dsh", 12, false, 98},           // a user function named dsh
+      {"ONEPLU", 12, false, 126},       // 1+
+      {"Oneplu", 12, false, 98},        // a user function named oneplu
+      {"AtomsDSHfamily", 12, false, 24},
+      {"QvrCOLCOLinline", 12, false, 128},
+      {"Client_data_tile", 12, false, 59},
+      {"Client_data_tileX", 12, false, 98}, // longer than any row
+      {"Getcfg", 12, false, 98},        // release 13 only
+      {"Getcfg", 13, false, 103},
+      {"Sssetfirst", 12, false, 98},
+      {"Sssetfirst", 13, false, 207},
+      {"Special", 12, false, 98},       // plain user functions without /x
+      {"Function", 12, false, 98},
+      {"Special", 12, true, 197},
+      {"special", 12, true, 197},
+      {"SPECIAL", 12, true, 98},
+      {"Function", 12, true, 176},
+      {"Quote", 12, true, 176},
+  };
+  for (const Case& c : cases) {
+    CompilerSettings.release = c.release;
+    CompilerSettings.lispCompilerSupport = c.x;
+    EXPECT_EQ(LookupBuiltinName(c.identifier), c.id)
+        << c.identifier << " /" << c.release << (c.x ? " /x" : "");
+  }
+}
+
+TEST_F(CodegenBuiltins, SubrClassification) {
+  EXPECT_TRUE(IsSubrName("Car"));
+  EXPECT_TRUE(IsSubrName("PLU"));
+  EXPECT_FALSE(IsSubrName("Foo"));
+  EXPECT_FALSE(IsSubrName("Getcfg")); // /12
+  CompilerSettings.release = 13;
+  EXPECT_TRUE(IsSubrName("Getcfg"));
+
+  EXPECT_TRUE(IsExtSubrName("AcadDSHcolordlg"));
+  EXPECT_TRUE(IsExtSubrName("acadDSHhelpdlg"));
+  EXPECT_TRUE(IsExtSubrName("AcadDSHstrlsort"));
+  EXPECT_FALSE(IsExtSubrName("AcadDSHStrlsort"));
+  EXPECT_FALSE(IsExtSubrName("Acad_strlsort")); // the built-in, spelled with _
+  EXPECT_TRUE(IsSubrName("Acad_strlsort"));
+  EXPECT_FALSE(IsSubrName("AcadDSHstrlsort"));
+}
+
+TEST_F(CodegenBuiltins, RuntimeNames) {
+  const struct {
+    int id;
+    const char* name;
+  } cases[] = {
+      {225, "LSP_Times"},       {168, "LSP_Plus"},       {70, "LSP_Minus"},
+      {177, "LSP_Divide"},      {126, "LSP_OnePlus"},    {66, "LSP_OneMinus"},
+      {136, "LSP_LessThan"},    {135, "LSP_LessEqual"},  {154, "LSP_MoreThan"},
+      {153, "LSP_MoreEqual"},   {163, "LSP_NumEq"},      {164, "LSP_NumNotEq"},
+      {25, "LSP_BitNot"},       {24, "LSP_AtomsFamily"}, {179, "LSP_ReadChar"},
+      {180, "LSP_ReadLine"},    {237, "LSP_WriteChar"},  {238, "LSP_WriteLine"},
+      {211, "LSP_StrCase"},     {212, "LSP_StrCat"},     {213, "LSP_StrLen"},
+      {215, "LSP_SubStr"},      {42, "LSP_Car"},         {116, "LSP_Getvar"},
+      {1, "LSP_Acad_colordlg"}, {131, "LSP_QvrCOLCOLsetup"}, {128, "LSP_QvrCOLCOLinline"},
+      {0, "LSP_Abs"},           {243, "LSP_Zerop"},      {63, "LSP_Cons"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BuiltinCName(c.id), c.name) << c.id;
+}
+
+// Called-but-undefined functions, printed once at the end of the run.
+class CodegenExternals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int count = 0;
+    ::testing::internal::CaptureStdout();
+    ReportExternals(&count); // drop what earlier tests left in the tree
+    ::testing::internal::GetCapturedStdout();
+  }
+  std::string Report(int* count, int* reported) {
+    ::testing::internal::CaptureStdout();
+    *reported = ReportExternals(count);
+    return ::testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(CodegenExternals, AlphabeticalWithoutRegardToCase) {
+  NoteFunctionName("zeta", 0);
+  NoteFunctionName("Alpha", 0);
+  NoteFunctionName("mid", 0);
+  NoteFunctionName("MID", 1); // defined after being called
+  NoteFunctionName("beta", 1);
+  NoteFunctionName("BETA", 0); // called after being defined
+  NoteFunctionName("Zeta", 0); // the first spelling stays
+  NoteFunctionName("_under", 0);
+  NoteFunctionName("c:cmd", 0);
+  int count = 0, reported = 0;
+  EXPECT_EQ(Report(&count, &reported),
+            "\nThe following function(s) are considered external:\n_under\nAlpha\nc:cmd\nzeta");
+  EXPECT_EQ(reported, 4);
+  EXPECT_EQ(count, 1);
+  // The tree is released: nothing is left to report.
+  count = 0;
+  EXPECT_EQ(Report(&count, &reported), "");
+  EXPECT_EQ(reported, 0);
+}
+
+TEST_F(CodegenExternals, SilentWhenEveryCalledFunctionIsDefined) {
+  NoteFunctionName("foo", 0);
+  NoteFunctionName("Foo", 1);
+  NoteFunctionName("bar", 1);
+  NoteFunctionName("BAR", 0);
+  int count = 0, reported = 0;
+  EXPECT_EQ(Report(&count, &reported), "");
+  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(CodegenExternals, ManyNamesStayOrdered) {
+  // Names noted in ascending order would make a plain search tree a list.
+  for (int i = 0; i < 60000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%05d", i);
+    NoteFunctionName(name, i % 2);
+  }
+  int count = 0, reported = 0;
+  std::string out = Report(&count, &reported);
+  EXPECT_EQ(reported, 30000);
+  const std::string head =
+      "\nThe following function(s) are considered external:\nf00000\nf00002\nf00004";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_EQ(out.size(), head.size() - 3 * 7 + 30000 * 7);
+  EXPECT_EQ(out.substr(out.size() - 14), "\nf59996\nf59998");
+}

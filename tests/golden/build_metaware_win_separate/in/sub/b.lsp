@@ -1,0 +1,1 @@
+(defun c:bye () (princ "Bye") (princ))

@@ -1,0 +1,5 @@
+(defun c:one () (princ "one") (princ))
+(defun c:two () (princ "two") (princ))
+(defun c:three () (princ "three") (princ))
+(defun c:four () (princ "four") (princ))
+(defun c:five () (princ "five") (princ))

@@ -1,0 +1,3 @@
+(setq a 1)
+(defun f () a)
+(princ a)

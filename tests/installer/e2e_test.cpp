@@ -1,0 +1,2 @@
+#include <gtest/gtest.h>
+TEST(InstallerEndToEnd, Pending) { GTEST_SKIP() << "being written"; }
