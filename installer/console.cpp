@@ -107,5 +107,14 @@ int ReadKey() {
   return console.keys ? console.keys->ReadKey() : KeyEsc;
 }
 
-unsigned char ScreenCharAt(int column, int row) { return console.cells[row - 1][column - 1].ch; }
-unsigned char ScreenAttrAt(int column, int row) { return console.cells[row - 1][column - 1].attr; }
+static bool OnScreen(int column, int row) {
+  return column >= 1 && column <= ScreenColumns && row >= 1 && row <= ScreenRows;
+}
+
+unsigned char ScreenCharAt(int column, int row) {
+  return OnScreen(column, row) ? console.cells[row - 1][column - 1].ch : ' ';
+}
+
+unsigned char ScreenAttrAt(int column, int row) {
+  return OnScreen(column, row) ? console.cells[row - 1][column - 1].attr : console.attr;
+}

@@ -159,7 +159,6 @@ FieldExit EditPathField(std::string& text, int column, int row, int width) {
       } else if (pos < work.size()) {
         work[pos] = c;
         DrawFieldText(work, pos, column, row, width, 0);
-        GotoXY(column + static_cast<int>(pos), row);
       } else if (work.size() < static_cast<size_t>(width)) {
         // Overwrite mode just after the text: the character is added.
         work += c;

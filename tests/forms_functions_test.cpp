@@ -144,6 +144,12 @@ TEST_F(Functions, MapcarFunctionForm) {
   CompilerSettings.lispCompilerSupport = true;
   text = Compile("(mapcar (function cdr) l)", NoValue);
   EXPECT_NE(text.find("stack [2] = LSP_Cdr (stack [0]->Cell.Cons.Car, EndArgList);"), std::string::npos);
+  // special has an id under /x but no runtime function: it is called as a value.
+  Fresh();
+  CompilerSettings.lispCompilerSupport = true;
+  text = Compile("(mapcar 'special l)", NoValue);
+  EXPECT_NE(text.find("stack [1] = MakeSymbol (\"special\");"), std::string::npos) << text;
+  EXPECT_NE(text.find("if (IsFunction (stack [1])) {"), std::string::npos) << text;
 }
 
 TEST_F(Functions, MapcarSeveralLists) {

@@ -21,7 +21,7 @@ int FunctionFileCount = 0;
 
 static std::set<int> AbandonedNumbers;
 
-static bool IsLastSeparator(char c) { return c == '\\' || c == '/'; }
+static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 static bool SameTextIgnoringCase(const std::string& a, const char* b) {
   size_t i = 0;
@@ -52,7 +52,7 @@ static std::string UnitStem() {
   std::string s = OutputPath + "________";
   size_t start = 0;
   for (size_t i = 0; i < s.size(); ++i)
-    if (IsLastSeparator(s[i])) start = i + 1;
+    if (IsSeparator(s[i])) start = i + 1;
   return s.substr(0, start) + s.substr(start, 5);
 }
 

@@ -8,7 +8,6 @@
 #include "codegen/ctext.h"
 #include "codegen/function.h"
 #include "driver/diagnostics.h"
-#include "driver/switches.h"
 #include "forms/forms.h"
 
 const char* SpecialFormName(int id) {
@@ -54,8 +53,7 @@ QVR_FORM_HANDLER(CompileInnerDefun) {
   }
   if (!IsValidDefinition(args)) return NoResult; // a name or parameter that is no symbol
   CellIndex name = Car(args);
-  const std::string& id = SymbolIdentifier(name);
-  const std::string& lispName = SymbolName(name);
+  const std::string id = SymbolIdentifier(name), lispName = SymbolName(name);
   RegisterGlobalRef(id, lispName, own, globals, refs, 1);
   std::string cName;
   int count = 0;
@@ -136,7 +134,8 @@ QVR_FORM_HANDLER(CompileMapcar) {
     const char* special = SpecialFormName(id);
     variant = special ? MapSpecialForm : MapBuiltin;
     callee = special ? special : BuiltinCName(id);
-  } else {
+  }
+  if (callee.empty()) { // not a built-in, or one without a runtime function (special)
     c = CompileSubform(out, fn, NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
     // A quoted lambda is compiled into a C function: no need to test it.
     variant = IsLambdaList(quoted) ? MapDirect : MapTested;

@@ -121,7 +121,7 @@ QVR_FORM_HANDLER(CompileForeach) {
     ReportError(10, "ForEach");
     return NoResult;
   }
-  const std::string& id = SymbolIdentifier(var);
+  const std::string id = SymbolIdentifier(var);
   RegisterGlobalRef(id, SymbolName(var), own, globals, refs, 1);
   int w = CompileSubform(out, Car(Cdr(args)), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
   int v = w;

@@ -36,6 +36,10 @@ std::string RealPath(const std::string& path) {
   return result;
 }
 
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory == "/" ? "/" + name : directory + "/" + name;
+}
+
 std::vector<std::string> SplitComponents(const std::string& text) {
   std::vector<std::string> parts;
   std::string part;
@@ -98,7 +102,7 @@ DosName ParseName(const std::string& path) {
 // exists, else the first case-insensitive match in sorted order.
 std::string MatchEntry(const std::string& directory, const std::string& name) {
   struct stat st;
-  std::string exact = directory + "/" + name;
+  std::string exact = Join(directory, name);
   if (lstat(exact.c_str(), &st) == 0) return name;
   DIR* dir = opendir(directory.c_str());
   if (!dir) return std::string();
@@ -126,7 +130,7 @@ int ResolveName(const DosName& name, std::string& hostPath) {
   for (; matched < name.parts.size(); ++matched) {
     std::string entry = MatchEntry(existing, name.parts[matched]);
     if (entry.empty()) break;
-    std::string candidate = existing + "/" + entry;
+    std::string candidate = Join(existing, entry);
     struct stat st;
     if (lstat(candidate.c_str(), &st) != 0) break;
     if (S_ISLNK(st.st_mode) && stat(candidate.c_str(), &st) != 0) return AccessDenied;
@@ -134,7 +138,7 @@ int ResolveName(const DosName& name, std::string& hostPath) {
   }
   if (!Within(RealPath(existing), root)) return AccessDenied;
   hostPath = existing;
-  for (size_t i = matched; i < name.parts.size(); ++i) hostPath += "/" + name.parts[i];
+  for (size_t i = matched; i < name.parts.size(); ++i) hostPath = Join(hostPath, name.parts[i]);
   return 0;
 }
 
@@ -209,7 +213,7 @@ int DosChangeDir(const std::string& path) {
   // Keep the components as the host spells them, so that the current
   // directory reads as it exists.
   std::string root = DriveRoot(name.drive);
-  std::string below = hostPath.size() > root.size() ? hostPath.substr(root.size() + 1) : "";
+  std::string below = hostPath.size() > root.size() ? hostPath.substr(root == "/" ? 1 : root.size() + 1) : "";
   std::replace(below.begin(), below.end(), '/', '\\');
   Current.drive = name.drive;
   Current.dir = below;
@@ -282,7 +286,7 @@ std::vector<std::string> DosFindFiles(const std::string& pattern) {
     if (entry->d_name[0] == '.') continue;
     if (!WildcardMatch(pattern.c_str(), entry->d_name)) continue;
     struct stat st;
-    std::string full = hostDir + "/" + entry->d_name;
+    std::string full = Join(hostDir, entry->d_name);
     if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(entry->d_name);
   }
   closedir(dir);

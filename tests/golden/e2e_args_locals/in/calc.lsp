@@ -1,0 +1,7 @@
+(defun scale (x factor / result tmp x)
+  (setq result (* x factor))
+  (setq tmp (list result 'done))
+  (setq *last-scale* result)
+  (if *verbose* (princ result))
+  (setq ok t)
+  result)

@@ -1,0 +1,3 @@
+(defun 3 ())
+(defun g (a "b") a)
+(defun ok () 1)

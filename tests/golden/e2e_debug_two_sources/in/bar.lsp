@@ -1,0 +1,4 @@
+(defun bar-one ()
+  )
+(defun bar-two (q)
+  (foo-one q))

@@ -1,0 +1,2 @@
+(defun baz-one ()
+  (bar-two 1))

@@ -1,0 +1,2 @@
+(defun foo-one (a)
+  (princ a))

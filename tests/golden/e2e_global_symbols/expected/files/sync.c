@@ -1,0 +1,55 @@
+// Quelda generated source. 
+
+#define QVR__MAIN
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <adslib.h>
+// undef one-letter symbols to avoid name collision
+#undef X
+#undef Y
+#undef Z
+#undef T
+#include "qvr.h"
+#include "sync.h"
+
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+extern int CCOLtick;
+
+extern SymExp EndArgList;
+extern SymExp DOTTED;
+extern HashTable * AtomList;
+extern _Boolean ERROR;
+
+#include "sync___0.c"
+
+struct TFUNC tfunc [] = {
+	{"c:tick", &CCOLtick, CCOLtick___0, NULL, 0, 0}
+};
+
+
+char * BuggyFile [1] = { NULL };
+
+
+
+#ifdef ACRXAPP
+
+void initApp(int *tcnt) {
+        int stat, scode=RSRSLT;
+        Quelda_Init (3001, 1);
+
+#else
+
+void initApp(int argc, char *argv[], int *tcnt) {
+        int stat, scode=RSRSLT;
+        Quelda_Init (argc, argv, 3001, 1);
+
+#endif
+
+        CCOLtick = InsLocal (AtomList, "c:tick", NULL);
+        Counter = InsGlobal (AtomList, "counter", NULL);
+        Limit = InsGlobal (AtomList, "limit", NULL);
+        Private = InsLocal (AtomList, "private", NULL);
+        *tcnt = 1;
+} /* initApp */

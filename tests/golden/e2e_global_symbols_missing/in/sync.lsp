@@ -1,0 +1,3 @@
+(defun c:tick ()
+  (setq counter (1+ counter))
+  (setq private (list counter limit)))

@@ -1,0 +1,27 @@
+//³inl.h 
+//ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ
+
+#ifdef QVR__MAIN
+	#define SYMEXP SymExp
+	#define INT int
+#else
+	#define SYMEXP extern SymExp
+	#define INT extern int
+#endif
+
+SymExp Fast___0 (SymExp, SymExp, SymExp, ...);
+SymExp Mixed___1 (SymExp, SymExp);
+//ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ·
+//³	Global symbols:   º
+//ÔÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼
+
+extern int pi; /* *pointer* to a 3.1415926... */
+
+INT Fast;
+INT Mixed;
+
+
+#undef SYMEXP
+#undef INT
+
+//*** End of inl.h

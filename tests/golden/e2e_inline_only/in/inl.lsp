@@ -1,0 +1,7 @@
+(defun fast (a b)
+;QVR: return LSP_Plus (_arg0_, _arg1_, EndArgList);
+)
+
+(defun mixed (a)
+;QVR: /* C first, then Lisp */
+  (princ a))

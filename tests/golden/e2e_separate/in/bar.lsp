@@ -1,0 +1,2 @@
+(defun bar-a ()
+  (setq shared 2))

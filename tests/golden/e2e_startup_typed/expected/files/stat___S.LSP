@@ -1,0 +1,8 @@
+; S::QVRSTARTUP function
+;컴컴컴컴컴컴컴컴컴컴컴�
+(defun S::QVRSTARTUP ()
+
+
+(setq *count* 0) 
+(c:bump) 
+) ; S::QVRSTARTUP

@@ -1,0 +1,2 @@
+(defun c:slow (n)
+  (repeat n (princ ".")))
