@@ -28,10 +28,11 @@ TEST_P(Corpus, CompilesToValidC) {
   ASSERT_FALSE(work.empty());
   WriteBytes(work + "/src.lsp", ReadBytes(std::string(QVR_TEST_DIR) + "/corpus/" + GetParam()));
 
-  // /y: top-level statements go into S::QVRSTARTUP, so the startup pass runs too.
+  // /y: top-level statements go into S::QVRSTARTUP, so the startup pass runs
+  // too; /r: every function gets its registration wrapper.
   ProcessOptions o;
   o.program = "/usr/bin/timeout";
-  o.args = {"120", QVR_BINARY, "/y", "src"};
+  o.args = {"120", QVR_BINARY, "/r", "/y", "src"};
   o.workDir = work;
   ProcessResult r = RunProcess(o);
   ASSERT_NE(r.status, 124) << "qvr hung";

@@ -241,6 +241,19 @@ TEST_F(FunctionCompile, RegistrationWrapperButNotForALambda) {
   EXPECT_EQ(Header().find("reghnd_Lambda"), std::string::npos);
 }
 
+TEST_F(FunctionCompile, OnlyOutermostFunctionsAreRegistered) {
+  // The handler's name is a local of the command: a wrapper for it would
+  // name a variable that does not exist at file scope.
+  CompilerSettings.registerFunctions = true;
+  std::string outer = Compile("(defun c:safe (/ *error*) (defun *error* (msg) (princ msg)) (princ))");
+  std::string inner = FileText(1);
+  EXPECT_NE(inner.find("SymExp ASTerrorAST___1 (SymExp _arg0_, SymExp _END_)"), std::string::npos);
+  EXPECT_EQ(inner.find("reghnd"), std::string::npos) << inner;
+  EXPECT_NE(outer.find("int reghnd_CCOLsafe___0 ()"), std::string::npos);
+  EXPECT_EQ(Header(), "SymExp ASTerrorAST___1 (SymExp, SymExp);\n"
+                      "int reghnd_CCOLsafe___0 ();\nSymExp CCOLsafe___0 (SymExp);\n");
+}
+
 TEST_F(FunctionCompile, DebugAndTimingStatements) {
   CurrentDebugIndex = 0;
   std::string text = Compile("(defun f ())");

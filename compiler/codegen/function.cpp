@@ -139,7 +139,21 @@ struct FunctionParts {
   bool inlineOnly = false;
   int stackHigh = -1, intHigh = -1;
   int result = NoResult;
+  bool registered = false; // gets a registration wrapper
 };
+
+// Definitions being compiled: a lambda or an inner defun is compiled while
+// the function around it is. An inner defun's wrapper names the function's
+// symbol at file scope, which only a global of the run declares there; when
+// the name is a local of the enclosing function (as (defun c:x (/ *error*)
+// (defun *error* ...)) has it) the wrapper is left out, since it could not
+// compile and is never registered anyway.
+static int FunctionNesting = 0;
+
+static bool IsDeclaredGlobal(NameList* globals, const std::string& identifier) {
+  const NameNode* n = FindName(globals, identifier);
+  return n && n->flag;
+}
 
 static void WriteHead(FILE* out, FunctionParts& f) {
   const bool separate = !CompilerSettings.combined;
@@ -305,13 +319,12 @@ static void WriteTail(FILE* out, const FunctionParts& f) {
     std::fputs("return NULL;", out);
   std::fprintf(out, "\n} /* %s (%s) */\n", f.cName.c_str(), CBlockCommentText(f.lispName).c_str());
   if (CompilerSettings.combined) std::fputs("\n\n#undef ERRORCHECK\n", out);
-  if (CompilerSettings.registerFunctions && !IsLambdaName(f.lispName)) WriteWrapper(out, f);
+  if (f.registered) WriteWrapper(out, f);
 }
 
 static void WritePrototypes(const FunctionParts& f) {
   if (!HeaderFile) return;
-  if (CompilerSettings.registerFunctions && !IsLambdaName(f.lispName))
-    std::fprintf(HeaderFile, "int reghnd_%s ();\n", f.cName.c_str());
+  if (f.registered) std::fprintf(HeaderFile, "int reghnd_%s ();\n", f.cName.c_str());
   std::fprintf(HeaderFile, "SymExp %s (", f.cName.c_str());
   for (int i = 0; i < f.argumentCount; ++i) std::fputs("SymExp, ", HeaderFile);
   std::fputs(f.inlineOnly ? "SymExp, ...);\n" : "SymExp);\n", HeaderFile);
@@ -384,6 +397,9 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   f.identifier = SymbolIdentifier(nameSymbol);
   f.lispName = SymbolName(nameSymbol);
   f.cName = MakeCFunctionName(f.identifier, f.lispName, number);
+  f.registered =
+      CompilerSettings.registerFunctions && !IsLambdaName(f.lispName) &&
+      (FunctionNesting == 0 || IsDeclaredGlobal(globals, f.identifier));
 
   SortParameters(params, f);
   ResumeErrorCheck();
@@ -394,6 +410,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
     f.stackHigh = 0;
   } else {
     f.inlineOnly = true;
+    ++FunctionNesting;
     for (CellIndex s = statements; IsPair(s); s = Cdr(s)) {
       if (f.result >= 0) FreeSlot(&stackBits, f.result);
       CellIndex statement = Car(s);
@@ -404,6 +421,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
       f.result = CompileExpr(body, statement, statementTarget, &stackBits, &f.stackHigh, &intBits,
                              &f.intHigh, globals, &f.own, &f.refs, 1, 1);
     }
+    --FunctionNesting;
   }
 
   SuppressErrorCheck();

@@ -43,6 +43,13 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
   return false;
 }
 
+const NameNode* FindName(NameList* list, const std::string& identifier) {
+  if (!list) return nullptr;
+  SyncIndex(list);
+  auto it = list->index.find(IdentifierKey(identifier));
+  return it == list->index.end() ? nullptr : &list->nodes[it->second];
+}
+
 void FreeNameList(NameList* list) {
   if (!list) return;
   list->nodes.clear();

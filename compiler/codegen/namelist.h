@@ -25,6 +25,8 @@ extern NameList ModuleGlobals; // every global of the run
 // With insert: found -> flag raised when flag != 0, true; else appended, false.
 bool LookupName(NameList* list, const std::string& identifier, const std::string& lispName,
                 bool insert, int flag);
+// The node of identifier, or nullptr; valid until the list changes.
+const NameNode* FindName(NameList* list, const std::string& identifier);
 void FreeNameList(NameList* list);
 // The comparison of identifiers described above, and the index key for it
 // (the first character lowered).

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "codegen/emit.h"
 #include "codegen/function.h"
@@ -74,7 +75,12 @@ int GenerateProgram(FILE* mainFile) {
   return 0;
 }
 
+// Heap memory taken through the standard containers ends the run like every
+// other failed allocation: error 17, exit code 1.
+static void OutOfHeap() { FatalAllocation("heap"); }
+
 int QvrMain(int argc, char** argv) {
+  std::set_new_handler(OutOfHeap);
   FILE* mainFile = nullptr;
   bool stop = Initialise(argc, argv, &mainFile);
   std::fflush(nullptr);

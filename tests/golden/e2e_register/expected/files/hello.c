@@ -18,6 +18,8 @@
 
 extern int CCOLhello;
 extern int Greet;
+extern int CCOLsafe;
+extern int CCOLouter;
 
 extern SymExp EndArgList;
 extern SymExp DOTTED;
@@ -27,9 +29,15 @@ extern _Boolean ERROR;
 #include "hello__0.c"
 #include "hello__1.c"
 #include "hello__2.c"
+#include "hello__3.c"
+#include "hello__4.c"
+#include "hello__5.c"
+#include "hello__6.c"
 
 struct TFUNC tfunc [] = {
 	{"c:hello", &CCOLhello, CCOLhello___0, reghnd_CCOLhello___0, 0, 0},
+	{"c:outer", &CCOLouter, CCOLouter___5, reghnd_CCOLouter___5, 0, 0},
+	{"c:safe", &CCOLsafe, CCOLsafe___3, reghnd_CCOLsafe___3, 0, 0},
 	{"greet", &Greet, Greet___1, reghnd_Greet___1, 2, 0}
 };
 
@@ -54,5 +62,8 @@ void initApp(int argc, char *argv[], int *tcnt) {
 
         CCOLhello = InsGlobal (AtomList, "c:hello", NULL);
         Greet = InsGlobal (AtomList, "greet", NULL);
-        *tcnt = 2;
+        CCOLsafe = InsGlobal (AtomList, "c:safe", NULL);
+        CCOLouter = InsGlobal (AtomList, "c:outer", NULL);
+        Helper = InsGlobal (AtomList, "helper", NULL);
+        *tcnt = 4;
 } /* initApp */
