@@ -103,6 +103,29 @@ TEST_F(Sequencing, InlineWhereAValueIsWanted) {
                        {1, "}"}}));
   Fresh();
   EXPECT_EQ(Compile("(command\n;qvr: g();\n)", NoValue), "\n     g();");
+  // In and, inline text is no nil: the arguments after it are still
+  // compiled, and in first place the chain starts true.
+  Fresh();
+  EXPECT_EQ(Compile("(and a\n;qvr: f();\n b)", NewSlot),
+            Lines({{1, "stack [0] = GetLocal (AtomList, A);"},
+                   {1, "if (GetBoolean (stack [0])) {"}}) +
+                "\n     f();" +
+                Lines({{2, "if (GetBoolean (stack [0])) {"},
+                       {3, "stack [0] = GetLocal (AtomList, B);"},
+                       {3, "if (GetBoolean (stack [0])) "},
+                       {4, "stack [0] = TrueExprPtr;"},
+                       {3, "else stack [0] = NULL;"},
+                       {2, "} else stack [0] = NULL;"},
+                       {1, "} else stack [0] = NULL;"}}));
+  Fresh();
+  EXPECT_EQ(Compile("(and\n;qvr: f();\n b)", NewSlot),
+            "\n     f();" + Lines({{1, "stack [0] = TrueExprPtr;"},
+                                   {1, "if (GetBoolean (stack [0])) {"},
+                                   {2, "stack [0] = GetLocal (AtomList, B);"},
+                                   {2, "if (GetBoolean (stack [0])) "},
+                                   {3, "stack [0] = TrueExprPtr;"},
+                                   {2, "else stack [0] = NULL;"},
+                                   {1, "} else stack [0] = NULL;"}}));
 }
 
 }  // namespace

@@ -220,6 +220,56 @@ TEST_F(FunctionOutput, EmptyProgramAndDebugTable) {
   EXPECT_NE(m.find("        *tcnt = 0;\r\n"), std::string::npos);
 }
 
+// Separate mode: a per-source file is assembled from its function files,
+// but never over a file that the run still needs.
+TEST_F(FunctionOutput, PerSourceFileNeverReplacesAFileOfTheRun) {
+  CompilerSettings.combined = false;
+  OutputBaseName = "APP";
+  const std::string function = Dos("SymExp F (SymExp _END_)\n{\n}\n");
+  WriteBytes("APP.c", "main module");
+  WriteBytes("src.c", "(defun f () 1)\n");
+  WriteBytes("b.h", "");
+  SourceList = {{"APP____0.LSP", -1}, {"src.c", -1}, {"./APP.LSP", -1}, {"b.lsp", -1},
+                {"b.x", -1}};
+  const struct {
+    const char* source;
+    const char* message; // empty: assembled
+  } cases[] = {
+      {"APP____0.LSP", "it would replace APP____0.C"}, // its own function file
+      {"src.c", "it would replace src.c"},             // the source itself
+      {"./APP.LSP", "it would replace APP.c"},         // the main module
+      {"b.lsp", ""},
+      {"b.x", "it would replace b.C"},                 // a per-source file of the run
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const int first = FunctionFileCount++;
+    const std::string part = "APP____" + std::to_string(first) + ".c";
+    WriteBytes(part, function);
+    RunFailed = false;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    AssembleSourceFile({c.source, -1}, first);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    if (*c.message) {
+      EXPECT_NE(err.find(c.message), std::string::npos) << err;
+      EXPECT_TRUE(RunFailed);
+      EXPECT_EQ(ReadBytes(part), function); // kept for the user
+    } else {
+      EXPECT_EQ(err, "");
+      EXPECT_FALSE(RunFailed);
+      EXPECT_FALSE(FileExists(part));
+    }
+  }
+  EXPECT_EQ(ReadBytes("APP.c"), "main module");
+  EXPECT_EQ(ReadBytes("src.c"), "(defun f () 1)\n");
+  const std::string b = ReadBytes("b.c"), tail = Dos("#include\"b.h\"\n") + function;
+  EXPECT_EQ(b.substr(b.size() - tail.size()), tail);
+  RunFailed = false;
+  Finish(); // ends the run: the next one may assemble b.C again
+}
+
 TEST_F(FunctionOutput, GlobalSymbolNamesAnyCaseAnyLayout) {
   WriteBytes("g.txt", "Counter  foo\r\n\tBAR\n\nfoo\nlast");
   ReadGlobalSymbols("G.TXT"); // matched like every input name: without regard to case

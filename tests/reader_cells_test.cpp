@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "driver/diagnostics.h"
 #include "reader/cells.h"
 #include "support/snippet.h"
@@ -77,6 +79,33 @@ TEST_F(Cells, ReadingAListShowsEveryCellItTook) {
   EXPECT_EQ(GetMemCell(), 5);  // the released list header
   EXPECT_EQ(GetMemCell(), 9);
   EXPECT_EQ(GetMemCell(), 10);
+}
+
+// The high-water mark is printed per function, so which token cells the
+// reader gives back, and in which order, shows in every run's output.
+TEST_F(Cells, HighWaterAndReleasedCellsOfEachReaderPath) {
+  const struct {
+    const char* source;
+    CellIndex high;
+    std::vector<CellIndex> next; // the cells handed out next, released ones first
+  } rows[] = {
+      // The ")" that closes a dotted pair is kept; the dot is reused for b.
+      {"(a . b)", 11, {5, 12}},
+      // '() gives back the quote's symbol cell and the (nil) pair.
+      {"'()", 9, {8, 6, 9, 10}},
+      {"'nil", 8, {8, 6, 9}},
+      {"'x", 10, {11}},
+      {"(f ;qvr: x\n)", 15, {5, 15, 16}},
+      {"(\"s\" 1 2.5)", 12, {5, 12, 13}},
+  };
+  for (const auto& row : rows) {
+    ReadSnippet(row.source);
+    EXPECT_FALSE(FormError) << row.source;
+    EXPECT_EQ(CellHighWater, row.high) << row.source;
+    std::vector<CellIndex> next;
+    for (size_t k = 0; k < row.next.size(); ++k) next.push_back(GetMemCell());
+    EXPECT_EQ(next, row.next) << row.source;
+  }
 }
 
 TEST_F(Cells, EveryOccurrenceGetsACellAndAPairButSharesTheSlot) {

@@ -176,6 +176,10 @@ TEST_F(Reader, FormsOneAfterAnother) {
       {"x\n;qvr: c code\n", {"x", "(qvr::inline \" c code\") "}, 0},
       {"x ;QVR:y", {"x", "(qvr::inline \"y\") "}, 0},
       {"x;qvr:y\nz", {"x", "z"}, 0},
+      // A comment ends before the line break that stopped it, so the next
+      // line may still be a directive.
+      {"x;\n;qvr:y", {"x", "(qvr::inline \"y\") "}, 0},
+      {"x ;qv\n;qvr:y", {"x", "(qvr::inline \"y\") "}, 0},
       {"a ;| x |; b", {"a", "b"}, 0},
       {"a ;| never closed", {"a"}, 0},
       {"x;|a|;y", {"x", "y"}, 0},

@@ -155,6 +155,15 @@ static bool IsDeclaredGlobal(NameList* globals, const std::string& identifier) {
   return n && n->flag;
 }
 
+static void WriteLocalDeclarations(FILE* out, const FunctionParts& f) {
+  if (f.locals.nodes.empty()) return;
+  std::fputs("// Declare local variable holders.\n", out);
+  for (const NameNode& n : f.locals.nodes) {
+    EmitNewLine(out, 1);
+    std::fprintf(out, "int %s;", n.identifier.c_str());
+  }
+}
+
 static void WriteHead(FILE* out, FunctionParts& f) {
   const bool separate = !CompilerSettings.combined;
   if (!separate) WriteModuleHead(out, false);
@@ -192,17 +201,18 @@ static void WriteHead(FILE* out, FunctionParts& f) {
       std::fprintf(out, "int intStack [%d];", f.intHigh + 1);
     }
     std::fputs("\n", out);
-    if (!f.locals.nodes.empty()) {
-      std::fputs("// Declare local variable holders.\n", out);
-      for (const NameNode& n : f.locals.nodes) {
-        EmitNewLine(out, 1);
-        std::fprintf(out, "int %s;", n.identifier.c_str());
-      }
-    }
+    WriteLocalDeclarations(out, f);
   }
-  if (f.inlineOnly && f.argumentCount > 0) {
+  // An inline-only function still initialises its locals (below), so it
+  // declares them too and names the atom table for them; otherwise the C
+  // would use undeclared variables.
+  if (f.inlineOnly && (f.argumentCount > 0 || !f.locals.nodes.empty())) {
     EmitNewLine(out, 1);
     std::fputs("extern HashTable *AtomList;", out);
+  }
+  if (f.inlineOnly && !f.locals.nodes.empty()) {
+    std::fputs("\n", out);
+    WriteLocalDeclarations(out, f);
   }
   std::fputs("\n", out);
   if (!f.args.nodes.empty()) {

@@ -19,9 +19,14 @@ QVR_FORM_HANDLER(CompileAnd) {
       ++c;
       ++n;
     }
-    bool wasNil;
-    CompileSubform(out, Car(args), b, QVR_FORM_CONTEXT, depth + 1, c, &wasNil);
-    if (wasNil) break; // a constant nil ends the chain
+    int r = CompileExpr(out, Car(args), b, QVR_FORM_CONTEXT, depth + 1, c);
+    if (r == NilConstant) { // a constant nil ends the chain
+      FormLine(out, c, "stack [%d] = NULL;", b);
+      break;
+    }
+    // Inline text gives no value and must not end the chain: the slot keeps
+    // the true value before it, or, in first place, starts true as in (and).
+    if (r < 0 && first) FormLine(out, c, "stack [%d] = TrueExprPtr;", b);
   }
   FormLine(out, c, "if (GetBoolean (stack [%d])) ", b);
   FormLine(out, c + 1, "stack [%d] = TrueExprPtr;", b);

@@ -47,11 +47,10 @@ void FormLine(FILE* out, int indent, const char* format, ...) __attribute__((for
 // CompileExpr for a subform whose value goes to target. When a slot was
 // asked for and the subform left none (a quoted nil, inline text, a form
 // with a reported error), NULL is written into it (a fresh slot for
-// NewSlot), so that the caller always gets a slot; *wasNil (when given)
-// tells that this happened.
+// NewSlot), so that the caller always gets a slot.
 int CompileSubform(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,
                    SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own,
-                   NameList* refs, int depth, int indent, bool* wasNil = nullptr);
+                   NameList* refs, int depth, int indent);
 
 // Number of elements of a list (the pairs of its spine).
 int ListLength(CellIndex list);

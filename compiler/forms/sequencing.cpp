@@ -16,14 +16,12 @@ void FormLine(FILE* out, int indent, const char* format, ...) {
 
 int CompileSubform(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,
                    SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own,
-                   NameList* refs, int depth, int indent, bool* wasNil) {
+                   NameList* refs, int depth, int indent) {
   int r = CompileExpr(out, expr, target, QVR_FORM_CONTEXT, depth, indent);
-  if (wasNil) *wasNil = false;
   if (target == NoValue || r >= 0) return r;
   // No slot holds the value: the generated code must not read an unset one.
   int slot = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
   FormLine(out, indent, "stack [%d] = NULL;", slot);
-  if (wasNil) *wasNil = true;
   return slot;
 }
 

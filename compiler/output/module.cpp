@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <strings.h>
+#include <vector>
 
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
@@ -97,15 +99,59 @@ static std::string WithExtension(const std::string& name, bool firstStop, const 
   return name.substr(0, stop) + extension;
 }
 
+// The per-source files assembled so far in the run.
+static std::vector<std::string> AssembledFiles;
+
+// The host path under which HostCreateText creates name: directories
+// matched without regard to case, the last component as written, ".C" lowered.
+static std::string CreatedPath(const std::string& name) {
+  const size_t base = BaseStart(name);
+  std::string last = name.substr(base);
+  if (last.size() >= 2 && last.compare(last.size() - 2, 2, ".C") == 0) last.back() = 'c';
+  return base == 0 ? last : HostResolveName(name.substr(0, base - 1).c_str()) + "/" + last;
+}
+
+static bool SameFile(const std::string& path, const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::equivalent(path, HostResolveName(name.c_str()), ec);
+}
+
+// The file of the run that creating the per-source file would destroy (a
+// source, the main module, a function file still to be copied in, an
+// earlier per-source file), or the empty text.
+static std::string FileInTheWay(const std::string& name, int firstFile) {
+  const std::string path = CreatedPath(name);
+  for (const SourceNode& s : SourceList)
+    if (SameFile(path, s.name)) return s.name;
+  if (SameFile(path, OutputPath + ".c")) return OutputPath + ".c";
+  for (int i = firstFile; i < FunctionFileCount; ++i)
+    if (!IsAbandonedFileNumber(i) && SameFile(path, FunctionFileName(i)))
+      return FunctionFileName(i);
+  for (const std::string& done : AssembledFiles)
+    if (SameFile(path, done)) return done;
+  return std::string();
+}
+
 void AssembleSourceFile(const SourceNode& source, int firstFile) {
   const std::string name = WithExtension(source.name, false, ".C");
   LogPrintf("Assembling %s...\n", name.c_str());
+  const std::string taken = FileInTheWay(name, firstFile);
+  if (!taken.empty()) {
+    std::fprintf(stderr,
+                 "\nCannot assemble %s: it would replace %s; its functions stay in their own "
+                 "files.\n",
+                 name.c_str(), taken.c_str());
+    RunFailed = true;
+    return;
+  }
   FILE* out = HostCreateText(name.c_str(), "w");
   if (!out) {
     std::fprintf(stderr, "\nCannot create file %s (%s); its functions stay in their own files.\n",
                  name.c_str(), std::strerror(errno));
+    RunFailed = true;
     return;
   }
+  AssembledFiles.push_back(name);
   WriteModuleHead(out, false);
   const std::string header = WithExtension(source.name, true, ".h");
   if (FILE* h = HostOpenText(header.c_str())) {
@@ -119,6 +165,7 @@ void AssembleSourceFile(const SourceNode& source, int firstFile) {
   if (!out) {
     std::fprintf(stderr, "\nCannot open file %s (%s) to add its functions.\n", name.c_str(),
                  std::strerror(errno));
+    RunFailed = true;
     return;
   }
   for (int i = firstFile; i < FunctionFileCount; ++i) {
@@ -128,6 +175,7 @@ void AssembleSourceFile(const SourceNode& source, int firstFile) {
     if (!in) {
       std::fprintf(stderr, "\nCannot open function file %s (%s); it is left out of %s.\n",
                    part.c_str(), std::strerror(errno), name.c_str());
+      RunFailed = true;
       continue;
     }
     char buffer[65536];
@@ -260,4 +308,5 @@ void FinishProgramOutput(FILE* mainFile) {
   FunctionRecords.shrink_to_fit();
   FreeGlobalSymbols();
   ClearAbandonedFileNumbers();
+  AssembledFiles.clear();
 }

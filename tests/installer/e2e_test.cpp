@@ -165,25 +165,34 @@ class TmuxSession {
 
   // Cursor column and row, counted from 1.
   std::pair<int, int> Cursor() {
-    std::string place = Output(Tmux() + " display-message -p -t installer '#{cursor_x} #{cursor_y}'");
+    std::string place = Output(Tmux() + " display-message -p -t installer '#{cursor_x} #{cursor_y}' 2>/dev/null");
     int x = -1, y = -1;
     std::istringstream(place) >> x >> y;
     return {x + 1, y + 1};
   }
 
   // Polls the screen until the condition holds; the last screen otherwise.
-  ::testing::AssertionResult WaitFor(const std::function<bool(const Grid&)>& condition, const char* what) {
+  // With a cursor place, the cursor must also stand there, read after the
+  // screen: the terminal draws an update in pieces and moves the cursor
+  // last, so a condition on the update's last cell together with the
+  // cursor means the whole update has arrived, however slow the machine.
+  ::testing::AssertionResult WaitFor(const std::function<bool(const Grid&)>& condition, const char* what,
+                                     std::pair<int, int> cursor = {0, 0}) {
     std::string last;
+    std::pair<int, int> lastCursor;
     for (auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < std::chrono::seconds(20);) {
       last = Capture();
-      if (condition(ParseScreen(last))) return ::testing::AssertionSuccess();
+      bool holds = condition(ParseScreen(last));
+      if (holds && cursor.first > 0) holds = (lastCursor = Cursor()) == cursor;
+      if (holds) return ::testing::AssertionSuccess();
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     Grid grid = ParseScreen(last);
     std::string dump;
     for (int row = 1; row <= 25; ++row) dump += RowText(grid, row) + "\n";
-    return ::testing::AssertionFailure() << "timed out waiting for " << what << "; the screen:\n" << dump;
+    return ::testing::AssertionFailure() << "timed out waiting for " << what << " (cursor at " << lastCursor.first
+                                         << "," << lastCursor.second << "); the screen:\n" << dump;
   }
 
  private:
@@ -225,6 +234,14 @@ class InstallerEndToEnd : public ::testing::Test {
                           Quote(root + "/stderr") + "; echo $? >" + Quote(root + "/rc");
     return tmux.Start(dist, command, width, height);
   }
+  // The whole first screen, with the first field (Release 12 DOS) being
+  // edited: its mark in the edit colours, the bottom frame drawn after it,
+  // and the cursor on the mark.
+  ::testing::AssertionResult WaitForForm() {
+    return tmux.WaitFor(
+        [](const Grid& g) { return g[15][3].bg == Cyan && g[23][79].ch == "┘" && g[23][0].ch == "└"; },
+        "the form", {4, 16});
+  }
   int ExitCode() {
     EXPECT_TRUE(WaitForFile(root + "/rc"));
     return std::atoi(ReadFile(root + "/rc").c_str());
@@ -246,7 +263,7 @@ TEST_F(InstallerEndToEnd, ScreenFormAndInstalledTree) {
   ASSERT_TRUE(StartInstall());
 
   // The screen as drawn, with the first field (Release 12 DOS) being edited.
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return g[15][3].bg == Cyan; }, "the form"));
+  ASSERT_TRUE(WaitForForm());
   Grid screen = ParseScreen(tmux.Capture());
   std::string line;
   for (int i = 0; i < 78; ++i) line += "─";
@@ -277,9 +294,10 @@ TEST_F(InstallerEndToEnd, ScreenFormAndInstalledTree) {
 
   // Release 12 DOS on; its path field shows small letters in the edit colours.
   tmux.Keys("Space");
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return Text(g, 4, 16, 1) == "X"; }, "the tick"));
+  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return Text(g, 4, 16, 1) == "X"; }, "the tick", {4, 16}));
   tmux.Keys("Tab");
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return Text(g, 37, 16, 7) == "c:\\acad"; }, "the lower-case path"));
+  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return Text(g, 37, 16, 7) == "c:\\acad" && g[15][77].bg == Cyan; },
+                           "the lower-case path", {44, 16}));
   screen = ParseScreen(tmux.Capture());
   EXPECT_TRUE(HasColours(screen, 37, 16, Red, Cyan));
   EXPECT_TRUE(HasColours(screen, 78, 16, Red, Cyan));
@@ -295,14 +313,15 @@ TEST_F(InstallerEndToEnd, ScreenFormAndInstalledTree) {
   tmux.Literal("x");
   tmux.Keys("Enter");
   const std::string r13Message = "AutoCAD Release 13 path does not exist - please specify correct path.";
-  ASSERT_TRUE(tmux.WaitFor([&](const Grid& g) { return RowText(g, 25).compare(0, r13Message.size(), r13Message) == 0; },
-                           "the Release 13 message"));
+  ASSERT_TRUE(tmux.WaitFor(
+      [&](const Grid& g) { return RowText(g, 25).compare(0, r13Message.size(), r13Message) == 0 && g[24][79].bg == Red; },
+      "the Release 13 message", {70, 25}));
   screen = ParseScreen(tmux.Capture());
   EXPECT_TRUE(HasColours(screen, 1, 25, White, Red));
   EXPECT_TRUE(HasColours(screen, 80, 25, White, Red));
   tmux.Keys("q");
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return g[24][0].bg == Blue && Text(g, 1, 25, 5) == "     "; },
-                           "the message to go"));
+  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return g[24][79].bg == Blue && RowText(g, 25) == std::string(80, ' '); },
+                           "the message to go", {48, 18}));
   screen = ParseScreen(tmux.Capture());
   EXPECT_EQ(Text(screen, 37, 18, 12), "c:\\acadr13x ");   // still in the same field
   EXPECT_TRUE(HasColours(screen, 37, 18, Red, Cyan));
@@ -370,7 +389,7 @@ TEST_F(InstallerEndToEnd, ScreenFormAndInstalledTree) {
 
 TEST_F(InstallerEndToEnd, EscCancelsWithoutTouchingAnything) {
   ASSERT_TRUE(StartInstall());
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return g[15][3].bg == Cyan; }, "the form"));
+  ASSERT_TRUE(WaitForForm());
   tmux.Keys("Space Escape");
   EXPECT_EQ(ExitCode(), 0);
   EXPECT_EQ(Output("ls -A " + Quote(driveC)), "");
@@ -379,7 +398,7 @@ TEST_F(InstallerEndToEnd, EscCancelsWithoutTouchingAnything) {
 TEST_F(InstallerEndToEnd, FailedExpandEndsWithItsMessage) {
   ASSERT_EQ(Shell("mkdir -p " + Quote(driveC + "/ACADR13") + " && rm " + Quote(dist + "/qvr.ex_")), 0);
   ASSERT_TRUE(StartInstall());
-  ASSERT_TRUE(tmux.WaitFor([](const Grid& g) { return g[15][3].bg == Cyan; }, "the form"));
+  ASSERT_TRUE(WaitForForm());
   tmux.Keys("Enter");
   EXPECT_EQ(ExitCode(), 1);
   EXPECT_EQ(Stderr(), "install: Error (1) expanding file qvr.ex_ to C:\\QUELDA\\qvr.exe\n");

@@ -5,3 +5,8 @@
 (defun mixed (a)
 ;QVR: /* C first, then Lisp */
   (princ a))
+
+; Inline-only with a local: the local is declared as well as initialised.
+(defun scratch (/ tmp)
+;QVR: return NULL;
+)

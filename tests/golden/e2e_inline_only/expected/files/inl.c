@@ -17,6 +17,7 @@
 
 extern int Fast;
 extern int Mixed;
+extern int Scratch;
 
 extern SymExp EndArgList;
 extern SymExp DOTTED;
@@ -25,10 +26,12 @@ extern _Boolean ERROR;
 
 #include "inl____0.c"
 #include "inl____1.c"
+#include "inl____2.c"
 
 struct TFUNC tfunc [] = {
 	{"fast", &Fast, Fast___0, NULL, -1, 0},
-	{"mixed", &Mixed, Mixed___1, NULL, 1, 0}
+	{"mixed", &Mixed, Mixed___1, NULL, 1, 0},
+	{"scratch", &Scratch, Scratch___2, NULL, -1, 0}
 };
 
 
@@ -52,5 +55,6 @@ void initApp(int argc, char *argv[], int *tcnt) {
 
         Fast = InsGlobal (AtomList, "fast", NULL);
         Mixed = InsGlobal (AtomList, "mixed", NULL);
-        *tcnt = 2;
+        Scratch = InsGlobal (AtomList, "scratch", NULL);
+        *tcnt = 3;
 } /* initApp */

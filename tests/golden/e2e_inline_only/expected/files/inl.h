@@ -11,6 +11,7 @@
 
 SymExp Fast___0 (SymExp, SymExp, SymExp, ...);
 SymExp Mixed___1 (SymExp, SymExp);
+SymExp Scratch___2 (SymExp, ...);
 //ฺฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤท
 //ณ	Global symbols:   บ
 //ิออออออออออออออออออออออผ
@@ -19,6 +20,7 @@ extern int pi; /* *pointer* to a 3.1415926... */
 
 INT Fast;
 INT Mixed;
+INT Scratch;
 
 
 #undef SYMEXP
