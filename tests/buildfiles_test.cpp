@@ -18,16 +18,6 @@
 
 namespace {
 
-// Expected texts are written with "\n"; on disk every line ends in CR LF.
-std::string Dos(const std::string& text) {
-  std::string s;
-  for (char c : text) {
-    if (c == '\n') s += '\r';
-    s += c;
-  }
-  return s;
-}
-
 const std::string Rule = ";" + std::string(45, '\xC4') + "\n";
 
 const char* const EnvironmentNames[] = {"QVRINC", "ADSINC", "ADSLIB", "QVRLIB", "HIGHC"};
@@ -125,7 +115,7 @@ class BuildFiles : public testing::Test {
     for (auto& entry : c.files) expectedNames.push_back(entry.first);
     EXPECT_EQ(ListFiles(run), expectedNames);
     for (auto& [name, text] : c.files)
-      EXPECT_EQ(ReadBytes(run + "/" + name), Dos(text)) << name;
+      EXPECT_EQ(ReadBytes(run + "/" + name), DosText(text)) << name;
   }
 
   void CheckAll(const std::vector<Case>& cases) {
@@ -743,8 +733,8 @@ TEST_F(BuildFiles, FileThatCannotBeCreatedFailsTheRunButNotTheOthers) {
   WriteBuildFiles();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot create file APP.mak: Is a directory\n");
   EXPECT_TRUE(RunFailed);
-  EXPECT_EQ(ReadBytes("APP.lnk"), Dos(Dos12Link));
-  EXPECT_EQ(ReadBytes("APP.bat"), Dos(WatcomBat));
+  EXPECT_EQ(ReadBytes("APP.lnk"), DosText(Dos12Link));
+  EXPECT_EQ(ReadBytes("APP.bat"), DosText(WatcomBat));
   EXPECT_EQ(OutputPath, "APP");
   RunFailed = false;
 }

@@ -20,16 +20,6 @@
 
 namespace {
 
-// Generated files are DOS text.
-std::string Dos(const std::string& s) {
-  std::string d;
-  for (char c : s) {
-    if (c == '\n') d += '\r';
-    d += c;
-  }
-  return d;
-}
-
 size_t Count(const std::string& text, const std::string& piece) {
   size_t n = 0;
   for (size_t p = 0; (p = text.find(piece, p)) != std::string::npos; p += piece.size()) ++n;
@@ -124,7 +114,7 @@ TEST(FunctionNames, UnitNamesKeepTheDirectoryAndPadThePrefix) {
 
 TEST_F(FunctionCompile, EmptyFunctionWholeFileAndPrototype) {
   std::string text = Compile("(defun f ())");
-  EXPECT_EQ(text, Dos(CombinedHead + "\n\n//\xB3 Function: f\n" + Banner +
+  EXPECT_EQ(text, DosText(CombinedHead + "\n\n//\xB3 Function: f\n" + Banner +
                       "SymExp F___0 (SymExp _END_)\n{\n"
                       "\n    SymExp stack [1];\n"
                       "\n"
@@ -147,7 +137,7 @@ TEST_F(FunctionCompile, EmptyFunctionWholeFileAndPrototype) {
 TEST_F(FunctionCompile, InlineOnlyFunctionTakesAnyArgumentsAndReturnsByItself) {
   std::string text = Compile("(defun g (x) (qvr::inline \"return GetLocal (AtomList, X);\"))");
   EXPECT_EQ(Header(), "SymExp G___0 (SymExp, SymExp, ...);\n");
-  EXPECT_NE(text.find(Dos("SymExp G___0 (SymExp _arg0_, SymExp _END_, ...)\n{\n"
+  EXPECT_NE(text.find(DosText("SymExp G___0 (SymExp _arg0_, SymExp _END_, ...)\n{\n"
                           "\n    extern HashTable *AtomList;\n"
                           "// Declare argument variable holders.\n\n    int X;")),
             std::string::npos)
@@ -163,7 +153,7 @@ TEST_F(FunctionCompile, ArgumentsLocalsAndRepeatedNames) {
   std::string text = Compile("(defun f (a b / c a) (setq c a))");
   EXPECT_EQ(count, 2);
   EXPECT_EQ(Count(text, "int C;"), 1u);
-  EXPECT_NE(text.find(Dos("// Declare local variable holders.\n\n    int C;\n"
+  EXPECT_NE(text.find(DosText("// Declare local variable holders.\n\n    int C;\n"
                           "// Declare argument variable holders.\n\n    int A;\n    int B;\n"
                           "// Initialize argument values.\n\n"
                           "    A = InsLocal (AtomList, \"a\", _arg0_);\n\n"
@@ -172,7 +162,7 @@ TEST_F(FunctionCompile, ArgumentsLocalsAndRepeatedNames) {
                           "    C = InsLocal (AtomList, \"c\", NULL);\n\n\n")),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(Dos("\n    DelLocal (AtomList, A);\n    DelLocal (AtomList, B);"
+  EXPECT_NE(text.find(DosText("\n    DelLocal (AtomList, A);\n    DelLocal (AtomList, B);"
                           "\n    DelLocal (AtomList, C);\n    RemoveStack ();")),
             std::string::npos);
 
@@ -197,14 +187,14 @@ TEST_F(FunctionCompile, IntegerStackOnlyWhenUsed) {
   std::string text = Compile("(defun f (x) (princ x))");
   EXPECT_EQ(text.find("intStack"), std::string::npos);
   text = Compile("(defun f (x) (cond (x 1) (t 2)))");
-  EXPECT_NE(text.find(Dos("\n    SymExp stack [1];\n    int intStack [1];\n")), std::string::npos)
+  EXPECT_NE(text.find(DosText("\n    SymExp stack [1];\n    int intStack [1];\n")), std::string::npos)
       << text;
 }
 
 TEST_F(FunctionCompile, GlobalsAreDeclaredOnceAndTruthByItsLispName) {
   std::string text = Compile("(defun f () (princ g) (setq g 1) t)");
   EXPECT_EQ(Count(text, "extern int G;\r\n"), 1u);
-  EXPECT_NE(text.find(Dos("{\n\n    extern int G;\n\n    extern int t;\n    SymExp stack [")),
+  EXPECT_NE(text.find(DosText("{\n\n    extern int G;\n\n    extern int t;\n    SymExp stack [")),
             std::string::npos)
       << text;
 }
@@ -223,10 +213,10 @@ TEST_F(FunctionCompile, RegistrationWrapperButNotForALambda) {
   CompilerSettings.registerFunctions = true;
   std::string text = Compile("(defun c:two (a b) a)");
   EXPECT_EQ(Header(), "int reghnd_CCOLtwo___0 ();\nSymExp CCOLtwo___0 (SymExp, SymExp, SymExp);\n");
-  EXPECT_NE(text.find(Dos("\n\n#undef ERRORCHECK\n\nint reghnd_CCOLtwo___0 ()\n{\n")),
+  EXPECT_NE(text.find(DosText("\n\n#undef ERRORCHECK\n\nint reghnd_CCOLtwo___0 ()\n{\n")),
             std::string::npos);
-  EXPECT_NE(text.find(Dos("\tSymExp arg [3];\n")), std::string::npos);
-  EXPECT_NE(text.find(Dos("\t\tfunction = GetFunction (GetLocal (AtomList, CCOLtwo));\n"
+  EXPECT_NE(text.find(DosText("\tSymExp arg [3];\n")), std::string::npos);
+  EXPECT_NE(text.find(DosText("\t\tfunction = GetFunction (GetLocal (AtomList, CCOLtwo));\n"
                           "\t\tif (!ERROR)\n"
                           "\t\t\tresult = function /* c:two */ (arg [1],\n\t\t\t\t  arg [2], "
                           "EndArgList);\n")),
@@ -257,7 +247,7 @@ TEST_F(FunctionCompile, OnlyOutermostFunctionsAreRegistered) {
 TEST_F(FunctionCompile, DebugAndTimingStatements) {
   CurrentDebugIndex = 0;
   std::string text = Compile("(defun f ())");
-  EXPECT_NE(text.find(Dos("\n\n\n    debugENTER (\"f\");\n    InsertStack")), std::string::npos)
+  EXPECT_NE(text.find(DosText("\n\n\n    debugENTER (\"f\");\n    InsertStack")), std::string::npos)
       << text;
   EXPECT_NE(text.find("\r\n    debugEXIT (NULL);\r\nExitProc:"), std::string::npos);
   text = Compile("(defun f (a) a)");
@@ -267,17 +257,17 @@ TEST_F(FunctionCompile, DebugAndTimingStatements) {
 
   CompilerSettings.measurePerformance = true;
   text = Compile("(defun p\\q ())");
-  EXPECT_NE(text.find(Dos("\n    int prev; TimerStart(\"p\\\\q\", &prev);")), std::string::npos)
+  EXPECT_NE(text.find(DosText("\n    int prev; TimerStart(\"p\\\\q\", &prev);")), std::string::npos)
       << text;
-  EXPECT_NE(text.find(Dos("\n    RemoveStack ();\n    TimerStop(prev); \n    \n    return NULL;")),
+  EXPECT_NE(text.find(DosText("\n    RemoveStack ();\n    TimerStop(prev); \n    \n    return NULL;")),
             std::string::npos);
 }
 
 TEST_F(FunctionCompile, SeparateModeHasNoHeadButTheRuntimeExterns) {
   CompilerSettings.combined = false;
   std::string text = Compile("(defun f ())");
-  EXPECT_EQ(text.compare(0, 20, Dos("\n\n//\xB3 Function: f\n").substr(0, 20)), 0) << text;
-  EXPECT_NE(text.find(Dos("\n    extern SymExp EndArgList;\n    extern SymExp DOTTED;"
+  EXPECT_EQ(text.compare(0, 20, DosText("\n\n//\xB3 Function: f\n").substr(0, 20)), 0) << text;
+  EXPECT_NE(text.find(DosText("\n    extern SymExp EndArgList;\n    extern SymExp DOTTED;"
                           "\n    extern HashTable *AtomList;\n    extern _Boolean ERROR;"
                           "\n    SymExp stack [1];")),
             std::string::npos);

@@ -20,15 +20,6 @@
 
 namespace {
 
-std::string Dos(const std::string& s) {
-  std::string d;
-  for (char c : s) {
-    if (c == '\n') d += '\r';
-    d += c;
-  }
-  return d;
-}
-
 std::string Text(FILE* f) {
   std::fflush(f);
   std::rewind(f);
@@ -111,7 +102,7 @@ TEST_F(FunctionOutput, HeaderOpeningAndClosing) {
   Global("t", "t", 1);
   std::fputs("SymExp F___0 (SymExp);\n", HeaderFile);
   Finish();
-  EXPECT_EQ(header, Dos("//\xB3" "APP.h \n//\xC0" + std::string(20, '\xC4') + "\n\n"
+  EXPECT_EQ(header, DosText("//\xB3" "APP.h \n//\xC0" + std::string(20, '\xC4') + "\n\n"
                         "#ifdef QVR__MAIN\n\t#define SYMEXP SymExp\n\t#define INT int\n#else\n"
                         "\t#define SYMEXP extern SymExp\n\t#define INT extern int\n#endif\n\n"
                         "SymExp F___0 (SymExp);\n"
@@ -175,7 +166,7 @@ TEST_F(FunctionOutput, MainModuleDeclarationsTableAndInitialisation) {
   AddFunctionRecord("lambda", "Lambda", "Lambda___2", 0);
   FunctionFileCount = 3;
   std::string m = Finish();
-  EXPECT_NE(m.find(Dos("\n//" + std::string(32, '\xC4') + "\n\n"
+  EXPECT_NE(m.find(DosText("\n//" + std::string(32, '\xC4') + "\n\n"
                        "extern int Zed;\nextern SymExp t;\nextern int Lambda;\n\n"
                        "extern SymExp EndArgList;\nextern SymExp DOTTED;\n"
                        "extern HashTable * AtomList;\nextern _Boolean ERROR;\n\n"
@@ -212,7 +203,7 @@ TEST_F(FunctionOutput, EmptyProgramAndDebugTable) {
   DebugFileCount = 1;
   SourceList = {{"C:\\LISP\\LONGNAME1.LSP", 0}, {"plain.lsp", -1}, {"sub/TOOLS.LSP", 1}};
   std::string m = Finish();
-  EXPECT_NE(m.find(Dos("extern _Boolean ERROR;\n\n"
+  EXPECT_NE(m.find(DosText("extern _Boolean ERROR;\n\n"
                        "struct TFUNC tfunc [] = {\n};\n\n\n"
                        "char * BuggyFile [] = {\n\t\"LONGNAME\", \n\t\"TOOLS\", \tNULL\n};\n\n\n")),
             std::string::npos)
@@ -225,7 +216,7 @@ TEST_F(FunctionOutput, EmptyProgramAndDebugTable) {
 TEST_F(FunctionOutput, PerSourceFileNeverReplacesAFileOfTheRun) {
   CompilerSettings.combined = false;
   OutputBaseName = "APP";
-  const std::string function = Dos("SymExp F (SymExp _END_)\n{\n}\n");
+  const std::string function = DosText("SymExp F (SymExp _END_)\n{\n}\n");
   WriteBytes("APP.c", "main module");
   WriteBytes("src.c", "(defun f () 1)\n");
   WriteBytes("b.h", "");
@@ -264,7 +255,7 @@ TEST_F(FunctionOutput, PerSourceFileNeverReplacesAFileOfTheRun) {
   }
   EXPECT_EQ(ReadBytes("APP.c"), "main module");
   EXPECT_EQ(ReadBytes("src.c"), "(defun f () 1)\n");
-  const std::string b = ReadBytes("b.c"), tail = Dos("#include\"b.h\"\n") + function;
+  const std::string b = ReadBytes("b.c"), tail = DosText("#include\"b.h\"\n") + function;
   EXPECT_EQ(b.substr(b.size() - tail.size()), tail);
   RunFailed = false;
   Finish(); // ends the run: the next one may assemble b.C again

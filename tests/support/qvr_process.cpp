@@ -99,6 +99,16 @@ void CopyTree(const std::string& from, const std::string& to) {
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+std::string DosText(const std::string& text) {
+  std::string d;
+  d.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') d += '\r';
+    d += c;
+  }
+  return d;
+}
+
 std::vector<std::string> ListFiles(const std::string& dir) {
   std::vector<std::string> names;
   if (!fs::exists(dir)) return names;

@@ -25,5 +25,7 @@ std::string ReadBytes(const std::string& path);  // whole file, "" when missing
 bool FileExists(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes); // creates directories
 void CopyTree(const std::string& from, const std::string& to);
+// The text as qvr writes it to a file: every "\n" as CR LF.
+std::string DosText(const std::string& text);
 // Relative names of all regular files under dir, sorted.
 std::vector<std::string> ListFiles(const std::string& dir);
