@@ -81,6 +81,9 @@ static void OutOfHeap() { FatalAllocation("heap"); }
 
 int QvrMain(int argc, char** argv) {
   std::set_new_handler(OutOfHeap);
+  // Line by line, as on the console, so that the few messages on the error
+  // stream stay in place when both streams go to one pipe or file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   FILE* mainFile = nullptr;
   bool stop = Initialise(argc, argv, &mainFile);
   std::fflush(nullptr);
