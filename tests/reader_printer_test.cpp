@@ -59,6 +59,10 @@ TEST_F(Printer, FullAndAbbreviatedForms) {
       {"(f nil \"s\" 2.5 T)", "(f nil \"s\" 2.5 t) ", "(f ... ... ... ...)"},
       {"'x", "(quote x) ", "(quote ...)"},
       {"(quote ())", "(quote nil) ", "(quote ...)"},
+      // Reader tokens left inside data write nothing; a token tail is no tail.
+      {"'.", "(quote ) ", "(quote ...)"},
+      {"(a . ))", "(a) ", "(a .  ...)"},
+      {"(a b . . )", "(a b) ", "(a ... .  ...)"},
   };
   for (const auto& row : rows) {
     CellIndex c = ReadSnippet(row.source);

@@ -196,9 +196,14 @@ TEST_F(Reader, FormsOneAfterAnother) {
       {"(a '", {"<error>"}, 1},
       {"(a ')", {"<error>"}, 1},
       {"(a . b c) d", {"<error>", "<error>", "d"}, 1}, // silent, then the stray ")"
-      {"(a . ) b", {"<error>", "b"}, 1},
-      {"(a . . b) c", {"<error>", "b", "<error>", "c"}, 2},
-      {"'. b", {"<error>", "b"}, 1},
+      // A misplaced full stop stays a token inside the datum (see below);
+      // only a tail that is not closed is an error, a silent one.
+      {"(a . )) b", {"(a) ", "b"}, 0},
+      {"(a . ) b", {"<error>"}, 0},
+      {"(a . . b) c", {"<error>", "<error>", "c"}, 1},
+      {"(a . .) c", {"(a) ", "c"}, 0},
+      {"'. b", {"(quote ) ", "b"}, 0},
+      {"(list '. 1)", {"(list (quote )  1) "}, 0},
   };
   for (const auto& row : rows) {
     ResetCompilerState();
@@ -211,6 +216,20 @@ TEST_F(Reader, FormsOneAfterAnother) {
     for (int i = 0; i < row.errors; ++i) messages += "\nError: Unbalanced parentheses.\n";
     EXPECT_EQ(out, "Reading file t.\n" + messages) << row.source;
   }
+}
+
+TEST_F(Reader, MisplacedFullStopsStayTokensInsideTheDatum) {
+  CellIndex d = ReadSnippet("(a . ))");
+  ASSERT_TRUE(IsPair(d));
+  EXPECT_EQ(Kind(Cdr(d)), CloseParen);
+  d = ReadSnippet("(a . . )");
+  ASSERT_TRUE(IsPair(d));
+  EXPECT_EQ(Kind(Cdr(d)), Dot);
+  d = ReadSnippet("'.");
+  ASSERT_TRUE(IsPair(d) && IsPair(Cdr(d)));
+  EXPECT_EQ(SymbolName(Car(d)), "quote");
+  EXPECT_EQ(Kind(Car(Cdr(d))), Dot);
+  EXPECT_FALSE(FormError);
 }
 
 TEST_F(Reader, StringLineBreaksAreKeptAsBackslashNAndWarnedAbout) {

@@ -59,7 +59,9 @@ void PrintDatum(FILE* out, CellIndex cell) {
     Put(out, " ");
     PrintDatum(out, Car(rest));
   }
-  if (rest != NilCell) {
+  // A reader token as the tail, as in (a . ), stands for nil: written as
+  // " . " and nothing, it would close the list early when read back.
+  if (rest != NilCell && Kind(rest) < OpenParen) {
     Put(out, " . ");
     PrintAtom(out, rest);
   }

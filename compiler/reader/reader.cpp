@@ -220,19 +220,13 @@ static CellIndex ReadDirective() {
   return p;
 }
 
-static bool IsToken(CellIndex c) { return Kind(c) == CloseParen || Kind(c) == Dot; }
-
 // 'x reads as (quote x); '() and 'nil read as nil.
 static CellIndex ReadQuote() {
   CurrentChar = ReadChar();
   CellIndex q = NewCons(InternSymbol("Quote", "quote"), NilCell);
   if (FormError) return 0;
-  CellIndex d = ReadForm();
+  CellIndex d = ReadForm(); // a quoted "." stays a token, which compiles as nil
   if (FormError || d == 0) return 0; // nothing follows the quote: nothing is delivered
-  if (IsToken(d)) {                  // a quoted "." is no datum
-    ReportError(6, "");
-    return 0;
-  }
   CellIndex t = NewCons(d, NilCell);
   if (FormError) return 0;
   Cell(q).Cdr = t;
@@ -312,9 +306,11 @@ CellIndex ReadDatum() {
     }
     if (Kind(e) == Dot) {
       ReleaseCell(e);
+      // A token after the dot, as in "(a . )", becomes the tail and
+      // compiles as nil; the next datum must close the list.
       CellIndex d = ReadDatum();
       if (FormError) return 0;
-      if (d == 0 || IsToken(d)) return Unbalanced(); // "(a . )", "(a . ." or the end
+      if (d == 0) return Unbalanced(); // the input ended after the dot
       Cell(tail).Cdr = d;
       CellIndex f = ReadDatum();
       if (FormError) return 0;

@@ -1,0 +1,30 @@
+//³dot.h 
+//ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ
+
+#ifdef QVR__MAIN
+	#define SYMEXP SymExp
+	#define INT int
+#else
+	#define SYMEXP extern SymExp
+	#define INT extern int
+#endif
+
+SymExp F___0 (SymExp);
+SymExp H___1 (SymExp);
+SymExp K___2 (SymExp);
+//ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ·
+//³	Global symbols:   º
+//ÔÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼
+
+extern int pi; /* *pointer* to a 3.1415926... */
+
+INT F;
+INT H;
+INT B;
+INT K;
+
+
+#undef SYMEXP
+#undef INT
+
+//*** End of dot.h
