@@ -339,8 +339,10 @@ TEST_F(CodegenExpr, QuotedLambdaBecomesAFunctionOfItsOwn) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(fn.stackHigh, 1); // the lambda's body has slots of its own
   std::string file = ReadBytes(dir + "/APP____0.c");
-  // Quotes in the lambda's body are outermost quotes of their own function.
-  EXPECT_NE(file.find("\r\n    // NULL /**/\r\n"), std::string::npos) << file;
+  // The quote depth runs on into the lambda's body: its (quote ()) is a
+  // nested one and writes nothing after the comment opener.
+  EXPECT_NE(file.find("\r\n    // \r\n"), std::string::npos) << file;
+  EXPECT_EQ(file.find("NULL /**/"), std::string::npos) << file;
   EXPECT_NE(file.find("\r\n    stack [0] = LSP_List (stack [0], stack [1], EndArgList);"),
             std::string::npos) << file;
   EXPECT_EQ(chdir(previous), 0);

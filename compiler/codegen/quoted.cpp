@@ -84,11 +84,9 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
   if (head != NilCell && Kind(head) == Symbol && LookupBuiltin(head) == 132) {
     std::string cName;
     int argumentCount = 0;
-    // The lambda is a function of its own: its quotes are outermost ones.
-    int savedDepth = QuoteDepth;
-    QuoteDepth = -1;
+    // QuoteDepth runs on through the lambda's own quotes: a (quote ()) in
+    // its body counts as nested and writes nothing.
     CompileFunction(datum, NewSlot, globals, &cName, &argumentCount);
-    QuoteDepth = savedDepth;
     int slot = takeSlot();
     EmitNewLine(out, indent);
     std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot, cName.c_str(), argumentCount);

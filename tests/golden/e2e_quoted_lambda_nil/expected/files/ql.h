@@ -1,0 +1,26 @@
+//³ql.h 
+//ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ
+
+#ifdef QVR__MAIN
+	#define SYMEXP SymExp
+	#define INT int
+#else
+	#define SYMEXP extern SymExp
+	#define INT extern int
+#endif
+
+SymExp Lambda___1 (SymExp);
+SymExp F___0 (SymExp);
+//ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ·
+//³	Global symbols:   º
+//ÔÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼
+
+extern int pi; /* *pointer* to a 3.1415926... */
+
+INT F;
+
+
+#undef SYMEXP
+#undef INT
+
+//*** End of ql.h

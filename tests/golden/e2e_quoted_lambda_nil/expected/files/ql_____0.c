@@ -1,0 +1,34 @@
+// Quelda generated source. 
+
+#define ERRORCHECK if (ERROR) goto ExitProc
+//� Use the following macro for slower, but breakable execution: 컴컴컴컴컴컴
+//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+#undef QVR__MAIN
+
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+
+
+//� Function: f
+//읕컴컴컴컴컴袴袴袴袴袴袴袴袴袴袴袴袴袴袴
+
+SymExp F___0 (SymExp _END_)
+{
+
+    SymExp stack [1];
+
+
+    InsertStack (stack, 1);
+    // (quote (...))
+    stack [0] = MakeFunction (Lambda___1, 0);
+ExitProc:
+
+    RemoveStack ();
+    
+    return stack [0];
+} /* F___0 (f) */
+
+
+#undef ERRORCHECK

@@ -1,0 +1,1 @@
+(defun f () '(lambda () (quote ())))
