@@ -164,7 +164,7 @@ TEST_F(Assignment, SetErrors) {
   printed = Printed([&] { Compile("(set (quote nil) 1)", NewSlot, &result); });
   EXPECT_EQ(printed, "Reading file <snippet>.\n\nError: Bad argument type. (Set)\n");
   EXPECT_EQ(result, NoResult);
-  EXPECT_EQ(fn_.stackBits.bits[0], 0u); // the value's slot is released again
+  EXPECT_EQ(fn_.stackBits.bits[0], 1u); // nothing is released: the value's slot stays taken
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ QVR_FORM_HANDLER(CompileSet) {
   int n = CompileExpr(out, Car(args), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
   if (n == NilConstant) {
     ReportError(10, "Set");
-    if (v != target) FreeSlot(stackBits, v);
     return NoResult;
   }
   if (n < 0) {

@@ -1,0 +1,1 @@
+(defun f () (set (quote ()) 1) (setq a 2))
