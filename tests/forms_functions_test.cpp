@@ -133,8 +133,12 @@ TEST_F(Functions, MapcarVariants) {
 // Only a lambda that is quoted is known to be compiled: (function (lambda
 // ...)) is a quote under /x and a call of a user function without it.
 TEST_F(Functions, MapcarFunctionForm) {
+  // The form alone decides: a lambda as second element is called directly,
+  // with or without /x.
   std::string text = Compile("(mapcar (function (lambda (x) x)) l)", NoValue);
-  EXPECT_NE(text.find("if (IsFunction (stack [1])) {"), std::string::npos) << text;
+  EXPECT_EQ(text.find("if (IsFunction (stack [1])) {"), std::string::npos) << text;
+  EXPECT_NE(text.find("\tstack [3] = GetFunction (stack [1]) (stack [0]->Cell.Cons.Car, EndArgList);"),
+            std::string::npos) << text;
   Fresh();
   CompilerSettings.lispCompilerSupport = true;
   text = Compile("(mapcar (function (lambda (x) x)) l)", NoValue);

@@ -109,9 +109,14 @@ static CellIndex QuotedDatum(CellIndex form) {
   return IsPair(Cdr(form)) ? Car(Cdr(form)) : 0;
 }
 
-static bool IsLambdaList(CellIndex datum) {
-  return datum != 0 && IsPair(datum) && IsNamedSymbol(Car(datum)) &&
-         strcasecmp(SymbolName(Car(datum)).c_str(), "lambda") == 0;
+// A form whose second element is a lambda expression, as in
+// (quote (lambda ...)) or (function (lambda ...)): its value is taken to be
+// a compiled function, which can be called without a test.
+static bool WrapsLambda(CellIndex form) {
+  if (!IsPair(form) || !IsPair(Cdr(form))) return false;
+  CellIndex second = Car(Cdr(form));
+  return IsPair(second) && IsNamedSymbol(Car(second)) &&
+         strcasecmp(SymbolName(Car(second)).c_str(), "lambda") == 0;
 }
 
 QVR_FORM_HANDLER(CompileMapcar) {
@@ -137,8 +142,7 @@ QVR_FORM_HANDLER(CompileMapcar) {
   }
   if (callee.empty()) { // not a built-in, or one without a runtime function (special)
     c = CompileSubform(out, fn, NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
-    // A quoted lambda is compiled into a C function: no need to test it.
-    variant = IsLambdaList(quoted) ? MapDirect : MapTested;
+    variant = WrapsLambda(fn) ? MapDirect : MapTested;
   }
 
   int r = target < 0 ? AllocSlot(stackBits, stackHigh) : target;

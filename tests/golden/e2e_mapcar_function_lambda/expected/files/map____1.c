@@ -1,0 +1,44 @@
+// Quelda generated source. 
+
+#define ERRORCHECK if (ERROR) goto ExitProc
+//� Use the following macro for slower, but breakable execution: 컴컴컴컴컴컴
+//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+#undef QVR__MAIN
+
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+
+
+//� Function: lambda
+//읕컴컴컴컴컴袴袴袴袴袴袴袴袴袴袴袴袴袴袴
+
+SymExp Lambda___1 (SymExp _arg0_, SymExp _END_)
+{
+
+    SymExp stack [2];
+
+// Declare argument variable holders.
+
+    int X;
+// Initialize argument values.
+
+    X = InsLocal (AtomList, "x", _arg0_);
+
+    InsertStack (stack, 2);
+    // (1+ ...)
+    ERRORCHECK; // Check for error, CTRL-C
+    // x
+    stack [0] = GetLocal (AtomList, X);
+    stack [0] = LSP_OnePlus (stack [0], EndArgList);
+ExitProc:
+
+    DelLocal (AtomList, X);
+    RemoveStack ();
+    
+    return stack [0];
+} /* Lambda___1 (lambda) */
+
+
+#undef ERRORCHECK
