@@ -68,12 +68,11 @@ QVR_FORM_HANDLER(CompileWhile) {
   FormLine(out, indent, "} // while ");
   if (!hasBody && target != NoValue && (constant || target >= 0)) {
     // The loop only ends when its test is nil, so nil is its value.
-    if (!constant) FreeSlot(stackBits, t);
     v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
     FormLine(out, indent, "stack [%d] = NULL;", v);
-  } else if (!constant && v != t) {
-    FreeSlot(stackBits, t);
   }
+  // In a recalculated test the target is free, so t may be that very slot.
+  if (!constant && v != t) FreeSlot(stackBits, t);
   EmitDebugResult(v, out, indent);
   return v;
 }
@@ -140,12 +139,11 @@ QVR_FORM_HANDLER(CompileForeach) {
   FormLine(out, indent, "DelLocal (AtomList, %s);", id.c_str());
   if (!IsPair(body) && target >= 0) {
     // The list slot ends as NULL; the caller wants nil in its own slot.
-    FreeSlot(stackBits, w);
     v = target;
     FormLine(out, indent, "stack [%d] = NULL;", v);
-  } else if (w != v) {
-    FreeSlot(stackBits, w);
   }
+  // In a recalculated test the target is free, so w may be that very slot.
+  if (w != v) FreeSlot(stackBits, w);
   EmitDebugResult(v, out, indent);
   return v;
 }

@@ -1,0 +1,60 @@
+// Quelda generated source. 
+
+#define QVR__MAIN
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <adslib.h>
+// undef one-letter symbols to avoid name collision
+#undef X
+#undef Y
+#undef Z
+#undef T
+#include "qvr.h"
+#include "loop.h"
+
+//컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴컴
+
+extern int F;
+extern int G;
+
+extern SymExp EndArgList;
+extern SymExp DOTTED;
+extern HashTable * AtomList;
+extern _Boolean ERROR;
+
+#include "loop___0.c"
+#include "loop___1.c"
+
+struct TFUNC tfunc [] = {
+	{"f", &F, F___0, NULL, 0, 0},
+	{"g", &G, G___1, NULL, 0, 0}
+};
+
+
+char * BuggyFile [1] = { NULL };
+
+
+
+#ifdef ACRXAPP
+
+void initApp(int *tcnt) {
+        int stat, scode=RSRSLT;
+        Quelda_Init (3001, 0);
+
+#else
+
+void initApp(int argc, char *argv[], int *tcnt) {
+        int stat, scode=RSRSLT;
+        Quelda_Init (argc, argv, 3001, 0);
+
+#endif
+
+        F = InsGlobal (AtomList, "f", NULL);
+        X = InsGlobal (AtomList, "x", NULL);
+        L = InsGlobal (AtomList, "l", NULL);
+        A = InsGlobal (AtomList, "a", NULL);
+        G = InsGlobal (AtomList, "g", NULL);
+        B = InsGlobal (AtomList, "b", NULL);
+        *tcnt = 2;
+} /* initApp */
