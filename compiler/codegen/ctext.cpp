@@ -1,5 +1,15 @@
 #include "codegen/ctext.h"
 
+std::string CLiteralText(const std::string& text) {
+  std::string s;
+  s.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '?' && i > 0 && text[i - 1] == '?') s += '\\'; // no ??/, ??= and the like
+    s += text[i];
+  }
+  return s;
+}
+
 std::string CStringText(const std::string& name) {
   std::string s;
   s.reserve(name.size());
@@ -7,7 +17,7 @@ std::string CStringText(const std::string& name) {
     if (c == '\\') s += '\\';
     s += c;
   }
-  return s;
+  return CLiteralText(s);
 }
 
 std::string CBlockCommentText(const std::string& text) {

@@ -3,8 +3,12 @@
 #pragma once
 #include <string>
 
-// For a C string literal: every backslash doubled.
+// For a C string literal: every backslash doubled, and every ? that follows
+// another ? written \? (no trigraph can form).
 std::string CStringText(const std::string& name);
+// For a C string literal whose text keeps its escapes as written (a string
+// constant): only the ? after another ? written \?.
+std::string CLiteralText(const std::string& text);
 // For a /* */ comment: "*/" written as "* /", so the comment never ends early.
 std::string CBlockCommentText(const std::string& text);
 // For the end of a // line: a full stop after a final backslash, so the

@@ -3,6 +3,7 @@
 #include "codegen/expr.h"
 
 #include "codegen/builtins.h"
+#include "codegen/ctext.h"
 #include "codegen/quoted.h"
 #include "driver/switches.h"
 #include "forms/forms.h"
@@ -115,7 +116,8 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
       if (target == NoValue) return NoValue;
       int slot = TakeSlot(target, stackBits, stackHigh);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot, CellText(expr).c_str());
+      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot,
+                   CLiteralText(CellText(expr)).c_str());
       return slot;
     }
     default:

@@ -56,7 +56,8 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     case String: {
       int slot = takeSlot();
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot, CellText(datum).c_str());
+      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot,
+                   CLiteralText(CellText(datum)).c_str());
       return slot;
     }
     case Symbol: {
