@@ -91,7 +91,8 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     QuoteDepth = savedDepth;
     int slot = takeSlot();
     EmitNewLine(out, indent);
-    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot, cName.c_str(), argumentCount);
+    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot,
+                 FunctionValueText(cName, argumentCount).c_str(), argumentCount);
     return slot;
   }
 
