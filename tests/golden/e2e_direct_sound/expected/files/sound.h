@@ -1,0 +1,39 @@
+//³sound.h 
+//ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ
+
+#ifdef QVR__MAIN
+	#define SYMEXP SymExp
+	#define INT int
+#else
+	#define SYMEXP extern SymExp
+	#define INT extern int
+#endif
+
+SymExp userFunc_Twice (SymExp, SymExp);
+SymExp userFunc_CCOLfour (SymExp);
+SymExp ASTerrorAST___2 (SymExp, SymExp);
+SymExp ASTerrorAST___3 (SymExp, SymExp);
+SymExp userFunc_CCOLstop (SymExp);
+SymExp userFunc_CCOLwrong (SymExp);
+SymExp userFunc_Inner (SymExp, SymExp);
+SymExp userFunc_CCOLouter (SymExp);
+//ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ·
+//³	Global symbols:   º
+//ÔÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼
+
+extern int pi; /* *pointer* to a 3.1415926... */
+
+INT Twice;
+INT CCOLfour;
+INT ASTerrorAST;
+INT CCOLstop;
+INT CCOLwrong;
+INT Helper;
+INT CCOLouter;
+INT Inner;
+
+
+#undef SYMEXP
+#undef INT
+
+//*** End of sound.h
