@@ -57,6 +57,9 @@ TEST_F(Definitions, DirectOnlyForOneSureDefinitionWithThatCount) {
       {{"(defun c:x () (eval '(defun h ())))"}, "H", 0, false},
       {{"(defun h ())", "(defun c:x () (eval '(defun h ())))"}, "H", 0, false},
       {{"(defun h ())", "(if t (defun h ()))"}, "H", 0, false},
+      // A lambda in quoted data is compiled, wherever it stands.
+      {{"(defun c:x () (setq l '(a (lambda () (defun h ())))))"}, "H", 0, true},
+      {{"(defun c:x () '(defun g () '(lambda () (defun h ()))))"}, "H", 0, true},
       // The startup function may be defined once more.
       {{"(defun s::qvrstartup ())"}, "SCOLCOLqvrstartup", 0, true},
       {{"(defun s::qvrstartup ())", "(princ)"}, "SCOLCOLqvrstartup", 0, false},
@@ -91,6 +94,10 @@ TEST_F(Definitions, EachDefinitionHasACFunctionOfItsOwn) {
   // A definition the first reading never saw keeps the name as well.
   EXPECT_TRUE(TakeDirectName("Unseen"));
   EXPECT_FALSE(TakeDirectName("Unseen"));
+  // A definition as data, inside another, counts once.
+  ClearDefinitions();
+  Read({"(defun c:x () '(defun a () (defun b ())))"});
+  EXPECT_TRUE(TakeDirectName("B"));
 }
 
 } // namespace

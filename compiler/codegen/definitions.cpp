@@ -73,10 +73,15 @@ void Note(CellIndex name, int argumentCount, bool sure) {
   if (!IsLambdaName(name)) NoteIdentifier(SymbolIdentifier(name), argumentCount, sure);
 }
 
+// A (defun name ...) that may or may not be compiled or evaluated.
+void NoteUnsure(CellIndex d) {
+  if (HeadId(d) == DefunId && IsPair(Cdr(d)) && IsName(Car(Cdr(d)))) Note(Car(Cdr(d)), 0, false);
+}
+
 // Any datum: every defun in it is a definition that may or may not happen.
 void ScanData(CellIndex d) {
   if (!IsPair(d)) return;
-  if (HeadId(d) == DefunId && IsPair(Cdr(d)) && IsName(Car(Cdr(d)))) Note(Car(Cdr(d)), 0, false);
+  NoteUnsure(d);
   for (; IsPair(d); d = Cdr(d)) ScanData(Car(d));
 }
 
@@ -91,16 +96,16 @@ void ScanFunction(CellIndex definition) {
   if (IsPair(Cdr(definition))) ScanEach(Cdr(Cdr(definition)));
 }
 
-// Quoted data is built, not compiled, except for the lambdas in it.
+// Quoted data is built, not compiled, except for the lambdas anywhere in
+// it; a defun in it is a definition that the program may evaluate.
 void ScanQuoted(CellIndex d) {
   if (!IsPair(d)) return;
   int count;
-  const int id = HeadId(d);
-  if (id == LambdaId) {
+  if (HeadId(d) == LambdaId) {
     if (IsCompiledDefinition(d, &count)) ScanFunction(d);
     return;
   }
-  if (id == DefunId) ScanData(d); // the program may evaluate it
+  NoteUnsure(d);
   for (; IsPair(d); d = Cdr(d)) ScanQuoted(Car(d));
 }
 
