@@ -14,3 +14,7 @@
 
 ; An inner defun, defined once: a direct call.
 (defun c:outer () (defun inner (a) a) (inner 1))
+
+; A while test is compiled twice, and so is a defun in it: the second C
+; function gets a name of its own, the call goes to the first.
+(defun c:again () (while (not (defun once () nil))) (once))

@@ -21,6 +21,7 @@ extern int ASTerrorAST;
 extern int CCOLstop;
 extern int CCOLwrong;
 extern int CCOLouter;
+extern int CCOLagain;
 
 extern SymExp EndArgList;
 extern SymExp DOTTED;
@@ -35,10 +36,14 @@ extern _Boolean ERROR;
 #include "sound__5.c"
 #include "sound__6.c"
 #include "sound__7.c"
+#include "sound__8.c"
+#include "sound__9.c"
+#include "sound__a.c"
 
 struct TFUNC tfunc [] = {
 	{"*error*", &ASTerrorAST, ASTerrorAST___2, NULL, 1, 0},
 	{"*error*", &ASTerrorAST, ASTerrorAST___3, NULL, 1, 0},
+	{"c:again", &CCOLagain, userFunc_CCOLagain, NULL, 0, 0},
 	{"c:four", &CCOLfour, userFunc_CCOLfour, NULL, 0, 0},
 	{"c:outer", &CCOLouter, userFunc_CCOLouter, NULL, 0, 0},
 	{"c:stop", &CCOLstop, userFunc_CCOLstop, NULL, 0, 0},
@@ -73,5 +78,7 @@ void initApp(int argc, char *argv[], int *tcnt) {
         Helper = InsGlobal (AtomList, "helper", NULL);
         CCOLouter = InsGlobal (AtomList, "c:outer", NULL);
         Inner = InsGlobal (AtomList, "inner", NULL);
-        *tcnt = 7;
+        CCOLagain = InsGlobal (AtomList, "c:again", NULL);
+        Once = InsGlobal (AtomList, "once", NULL);
+        *tcnt = 8;
 } /* initApp */

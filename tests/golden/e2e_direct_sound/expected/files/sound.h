@@ -17,6 +17,9 @@ SymExp userFunc_CCOLstop (SymExp);
 SymExp userFunc_CCOLwrong (SymExp);
 SymExp userFunc_Inner (SymExp, SymExp);
 SymExp userFunc_CCOLouter (SymExp);
+SymExp userFunc_Once (SymExp);
+SymExp Once___a (SymExp);
+SymExp userFunc_CCOLagain (SymExp);
 //ฺฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤฤท
 //ณ	Global symbols:   บ
 //ิออออออออออออออออออออออผ
@@ -31,6 +34,8 @@ INT CCOLwrong;
 INT Helper;
 INT CCOLouter;
 INT Inner;
+INT CCOLagain;
+INT Once;
 
 
 #undef SYMEXP
