@@ -9,21 +9,11 @@
 #include <sstream>
 
 #include "support/qvr_process.h"
+#include "support/strict_c.h"
 
 namespace {
 
-// The program's full path from PATH, since the process runner does not search.
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
-}
-
-const std::string Include = std::string(QVR_TEST_DIR) + "/include";
+const std::string Include = QVR_C_INCLUDE_DIR;
 
 class UnixMake : public testing::Test {
  protected:
@@ -85,6 +75,45 @@ TEST_F(UnixMake, SeparateModeBuildsEveryObjectWithItsOwnRule) {
   EXPECT_EQ(m.status, 0) << m.out << m.err;
   for (const char* object : {"prog.o", "a.o", "b.o"})
     EXPECT_TRUE(FileExists(work_ + "/" + object)) << object << "\n" << m.out << m.err;
+}
+
+// Every function that the registration table or a direct call names is
+// defined by one of the objects: those of the startup pass (which belongs to
+// no source) and those called directly from another source's file.
+TEST_F(UnixMake, SeparateModeObjectsDefineEveryFunctionTheyName) {
+  const std::string nm = FindProgram("nm");
+  ASSERT_FALSE(nm.empty()) << "nm is not installed";
+  WriteBytes(work_ + "/a.lsp",
+             "(defun twice (x) (* 2 x))\n"
+             "(setq start (twice 2))\n");
+  WriteBytes(work_ + "/b.lsp", "(defun c:bye () (princ (twice 21)) (princ))\n");
+  ProcessResult q = Qvr({"/tuni", "/ccc", "/e", "/f", "/r", "/y", "/oprog", "a", "b"});
+  ASSERT_EQ(q.status, 0) << q.out << q.err;
+  ProcessResult m = Make({"-f", "prog.mak", "prog.o", "a.o", "b.o", "QVRINC=" + Include});
+  ASSERT_EQ(m.status, 0) << m.out << m.err;
+
+  auto symbols = [&](const char* option) {
+    ProcessOptions o;
+    o.program = nm;
+    o.args = {option, "--format=just-symbols", "prog.o", "a.o", "b.o"};
+    o.workDir = work_;
+    return RunProcess(o).out;
+  };
+  const std::string defined = "\n" + symbols("--defined-only");
+  const std::string undefined = symbols("--undefined-only");
+  std::vector<std::string> named;
+  const std::string main = ReadBytes(work_ + "/prog.c");
+  for (size_t p = 0; (p = main.find("\t{\"", p)) != std::string::npos; ++p) {
+    size_t f = main.find(", ", main.find("&", p)) + 2; // the function after the atom
+    named.push_back(main.substr(f, main.find(',', f) - f));
+  }
+  EXPECT_EQ(named.size(), 3u) << main; // twice, c:bye, S::QVRSTARTUP
+  std::istringstream in(undefined);
+  for (std::string s; std::getline(in, s);)
+    if (s.compare(0, 9, "userFunc_") == 0 || s.compare(0, 7, "reghnd_") == 0) named.push_back(s);
+  EXPECT_NE(undefined.find("userFunc_Twice"), std::string::npos) << undefined;
+  for (const std::string& n : named)
+    EXPECT_NE(defined.find("\n" + n + "\n"), std::string::npos) << n << " is not defined";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codegen/builtins.h"
+#include "codegen/definitions.h"
 #include "codegen/expr.h"
 #include "driver/diagnostics.h"
 #include "driver/switches.h"
@@ -65,6 +66,8 @@ class CodegenExpr : public ::testing::Test {
     ErrorCheckLines = 0; // no periodic check within the few lines of one case
     return CompileSnippet(text, target, &fn, &result);
   }
+  // A top-level form of the run's sources, as the first reading under /f sees it.
+  static void Define(const std::string& text) { NoteDefinitions(ReadSnippet(text)); }
   SnippetFunction fn;
   int result = 0;
 };
@@ -182,7 +185,11 @@ TEST_F(CodegenExpr, SssetfirstUnderThirteenIsAnOrdinaryCall) {
 
 TEST_F(CodegenExpr, DirectCallsUnderF) {
   CompilerSettings.inlineCalls = true;
-  EXPECT_EQ(Compile("(foo)", NoValue), EC + L(1, "userFunc_Foo(EndArgList);"));
+  // Each defined once and called with its number of arguments.
+  for (const char* d : {"(defun foo (x y / z))", "(defun bar ())", "(defun lambda___x ())",
+                        "(defun lambda____7 (x))"})
+    Define(d);
+  EXPECT_EQ(Compile("(bar)", NoValue), EC + L(1, "userFunc_Bar(EndArgList);"));
   EXPECT_EQ(result, NoValue);
   EXPECT_EQ(Compile("(foo a (bar))", NewSlot),
             EC + L(1, "stack [0] = GetLocal (AtomList, A);") +
@@ -209,6 +216,24 @@ TEST_F(CodegenExpr, DirectCallsUnderF) {
                      "EndArgList);"));
   EXPECT_EQ(result, 3);
   EXPECT_EQ(DrainExternals(), "\nThe following function(s) are considered external:\nlambda____7");
+}
+
+// Under /f every call that no single definition of the run fits is written
+// exactly as without /f: a name defined twice, a wrong number of arguments,
+// a function the run does not define, one that may never be defined.
+TEST_F(CodegenExpr, UnderFOtherCallsAreIndirect) {
+  for (const char* d : {"(defun twice ())", "(defun twice (x))", "(defun one (x))",
+                        "(princ (defun maybe ()))", "(defun c:x () (setq l '(defun later ())))"})
+    Define(d);
+  for (const char* call : {"(twice)", "(twice 1)", "(one)", "(one 1 2)", "(elsewhere 1)",
+                           "(maybe)", "(later)"}) {
+    CompilerSettings.inlineCalls = false;
+    const std::string indirect = Compile(call, NewSlot);
+    CompilerSettings.inlineCalls = true;
+    EXPECT_EQ(Compile(call, NewSlot), indirect) << call;
+  }
+  EXPECT_EQ(Compile("(one 1)", NoValue),
+            EC + L(1, "stack [0] = MakeNumber (1);") + L(1, "userFunc_One(stack [0], EndArgList);"));
 }
 
 TEST_F(CodegenExpr, NilAndAtomsWithEachTarget) {
@@ -423,6 +448,7 @@ TEST_F(CodegenExpr, BreakpointsAndDebugResults) {
                 L(3, "stack [0] = LSP_List (stack [0], EndArgList);") +
                 L(3, "LSP_Eval (stack [0], NULL);") + L(2, "}") + L(1, "} else") +
                 L(2, "LSP_Invoke (AtomList [Foo].Name, EndArgList);"));
+  Define("(defun foo ())");
   CompilerSettings.inlineCalls = true; // a direct call writes no breakpoint
   EXPECT_EQ(Compile("(foo)", 4), EC + L(1, "stack[4]=userFunc_Foo(EndArgList);") +
                                      L(1, "debugRESULT (stack [4]);"));

@@ -14,11 +14,14 @@ static std::string Nested(const std::string& open, const std::string& inner, con
   return s;
 }
 
-static ProcessResult Compile(const std::string& dir, const std::string& source) {
+static ProcessResult Compile(const std::string& dir, const std::string& source,
+                             const char* extra = nullptr) {
   WriteBytes(dir + "/deep.lsp", source);
   ProcessOptions o;
   o.program = "/usr/bin/timeout";
-  o.args = {"600", QVR_BINARY, "/n", "deep"};
+  o.args = {"600", QVR_BINARY, "/n"};
+  if (extra) o.args.push_back(extra);
+  o.args.push_back("deep");
   o.workDir = dir;
   return RunProcess(o);
 }
@@ -36,6 +39,24 @@ TEST(DeepNesting, CallsQuotedDataAndStatementsTwoHundredThousandDeep) {
   EXPECT_NE(r.out.find("Compiling function data"), std::string::npos);
   EXPECT_NE(r.out.find("No errors."), std::string::npos);
   EXPECT_FALSE(ReadBytes(dir + "/deep.c").empty());
+  RemoveTree(dir);
+}
+
+// Under /f the sources are read twice: the first reading walks every form
+// for its definitions, as deep as the compile goes.
+TEST(DeepNesting, FirstReadingUnderFWalksTheSameDepth) {
+  const int depth = 200000;
+  std::string source = "(defun calls (x) " + Nested("(foo ", "x", ")", depth) + ")\n";
+  source += "(defun data () '" + Nested("(", "x", ")", depth) + ")\n";
+  source += "(princ " + Nested("(", "", ")", depth) + ")\n";
+  source += "(defun foo (x) x)\n";
+  const std::string dir = MakeScratchDir();
+  ProcessResult r = Compile(dir, source, "/f");
+  EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
+  EXPECT_NE(r.out.find("Compiling function foo"), std::string::npos);
+  EXPECT_NE(r.out.find("No errors."), std::string::npos);
+  EXPECT_NE(ReadBytes(dir + "/deep___0.c").find("userFunc_Foo(stack [0], EndArgList);"),
+            std::string::npos);
   RemoveTree(dir);
 }
 

@@ -7,16 +7,9 @@
 
 #include "forms_lines.h"
 #include "support/qvr_process.h"
+#include "support/strict_c.h"
 
 namespace {
-
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && FileExists(dir + "/" + name)) return dir + "/" + name;
-  return "";
-}
 
 class Program : public ::testing::Test {
  protected:
@@ -85,16 +78,13 @@ TEST_F(Program, PeriodicChecksStayBetweenStatements) {
 }
 
 TEST_F(Program, GeneratedCPassesTheCCompiler) {
-  std::string cc = FindProgram("cc");
-  if (cc.empty()) GTEST_SKIP() << "no C compiler";
   ASSERT_EQ(run_.status, 0);
-  ProcessOptions o;
-  o.program = cc;
-  o.args = {"-fsyntax-only", "-I", std::string(QVR_TEST_DIR) + "/include", "tidy.c"};
-  o.workDir = work_;
-  ProcessResult r = RunProcess(o);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+  for (const std::string& cc : StrictCompilers()) {
+    ASSERT_FALSE(cc.empty()) << "gcc and clang are needed (tools/install-deps)";
+    ProcessResult r = StrictCompile(cc, work_, {"tidy.c"});
+    EXPECT_EQ(r.status, 0) << cc << ":\n" << r.err;
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << cc << ":\n" << r.err;
+  }
 }
 
 }  // namespace

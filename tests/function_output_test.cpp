@@ -173,7 +173,7 @@ TEST_F(FunctionOutput, MainModuleDeclarationsTableAndInitialisation) {
                        "#include \"APP____0.c\"\n#include \"APP____1.c\"\n#include \"APP____2.c\"\n\n"
                        "struct TFUNC tfunc [] = {\n"
                        "\t{\"lambda\", &Lambda, Lambda___2, NULL, 0, 0},\n"
-                       "\t{\"t\", &t, t___1, reghnd_t___1, -1, 0},\n"
+                       "\t{\"t\", &t, (SymExp (*)()) t___1, reghnd_t___1, -1, 0},\n"
                        "\t{\"zed\", &Zed, Zed___0, reghnd_Zed___0, 2, 0}\n"
                        "};\n\n\n"
                        "char * BuggyFile [1] = { NULL };\n\n\n"

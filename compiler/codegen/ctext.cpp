@@ -30,6 +30,10 @@ std::string CBlockCommentText(const std::string& text) {
   return s;
 }
 
+std::string FunctionValueText(const std::string& cFunctionName, int argumentCount) {
+  return argumentCount < 0 ? "(SymExp (*)()) " + cFunctionName : cFunctionName;
+}
+
 std::string CLineCommentEnd(const std::string& text) {
   if (!text.empty() && text.back() == '\\') return text + ".";
   return text;

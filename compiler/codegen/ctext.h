@@ -14,3 +14,7 @@ std::string CBlockCommentText(const std::string& text);
 // For the end of a // line: a full stop after a final backslash, so the
 // line never continues onto the next one.
 std::string CLineCommentEnd(const std::string& text);
+// A compiled function as a value (MakeFunction, the tfunc table). An
+// inline-only function (argument count -1) is variadic, a type that a
+// function pointer without parameter list cannot take: it is cast to it.
+std::string FunctionValueText(const std::string& cFunctionName, int argumentCount);

@@ -10,6 +10,7 @@
 
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
+#include "codegen/definitions.h"
 #include "codegen/emit.h"
 #include "codegen/expr.h"
 #include "driver/diagnostics.h"
@@ -18,6 +19,7 @@
 #include "output/module.h"
 
 int FunctionFileCount = 0;
+int IncludedFilesFrom = MaxFunctionFiles;
 
 static std::set<int> AbandonedNumbers;
 
@@ -111,7 +113,8 @@ static bool IsLambdaName(const std::string& lispName) {
 
 static std::string MakeCFunctionName(const std::string& identifier, const std::string& lispName,
                                      const std::string& number) {
-  if (CompilerSettings.inlineCalls && !IsLambdaName(lispName)) return "userFunc_" + identifier;
+  if (CompilerSettings.inlineCalls && !IsLambdaName(lispName) && TakeDirectName(identifier))
+    return "userFunc_" + identifier;
   return identifier.substr(0, 24) + "_" + number;
 }
 
@@ -140,6 +143,7 @@ struct FunctionParts {
   int stackHigh = -1, intHigh = -1;
   int result = NoResult;
   bool registered = false; // gets a registration wrapper
+  bool included = true;    // included by the main module, not merged into a per-source file
 };
 
 // Definitions being compiled: a lambda or an inner defun is compiled while
@@ -165,8 +169,8 @@ static void WriteLocalDeclarations(FILE* out, const FunctionParts& f) {
 }
 
 static void WriteHead(FILE* out, FunctionParts& f) {
-  const bool separate = !CompilerSettings.combined;
-  if (!separate) WriteModuleHead(out, false);
+  const bool separate = !f.included;
+  if (!separate) WriteModuleHead(out, false, true);
   std::fprintf(out, "\n\n//\xB3 Function: %s\n", CLineCommentEnd(f.lispName).c_str());
   std::fprintf(out, "//\xC0%s%s\n\n", std::string(11, '\xC4').c_str(),
                std::string(28, '\xCD').c_str());
@@ -265,7 +269,7 @@ static void WriteWrapper(FILE* out, const FunctionParts& f) {
   const char* F = f.cName.c_str();
   const int n = f.argumentCount;
   std::fprintf(out, "\nint reghnd_%s ()\n", F);
-  std::fputs("{\n\tstruct resbuf *rb, *rel;\n\tint arg_num, arg_cnt;\n\tint scode;\n"
+  std::fputs("{\n\tstruct resbuf *rb, *rel;\n\tint arg_num, arg_cnt;\n\tint scode = RSRSLT;\n"
              "\tSymExp (*function)();\n",
              out);
   std::fprintf(out, "\tSymExp arg [%d];\n", n + 1);
@@ -328,7 +332,7 @@ static void WriteTail(FILE* out, const FunctionParts& f) {
   else if (!f.inlineOnly)
     std::fputs("return NULL;", out);
   std::fprintf(out, "\n} /* %s (%s) */\n", f.cName.c_str(), CBlockCommentText(f.lispName).c_str());
-  if (CompilerSettings.combined) std::fputs("\n\n#undef ERRORCHECK\n", out);
+  if (f.included) std::fputs("\n\n#undef ERRORCHECK\n", out);
   if (f.registered) WriteWrapper(out, f);
 }
 
@@ -393,7 +397,8 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   ResetSlots(&stackBits, &intBits);
   SuppressErrorCheck();
   FunctionParts f;
-  const std::string number = EncodeFileNumber(FunctionFileCount);
+  const int fileNumber = FunctionFileCount;
+  const std::string number = EncodeFileNumber(fileNumber);
   const std::string tempName = "tmp_" + number + ".$c$";
   const std::string fileName = MakeUnitName(false, ".C");
   FILE* body = HostCreateText(tempName.c_str(), "w");
@@ -407,6 +412,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   f.identifier = SymbolIdentifier(nameSymbol);
   f.lispName = SymbolName(nameSymbol);
   f.cName = MakeCFunctionName(f.identifier, f.lispName, number);
+  f.included = CompilerSettings.combined || fileNumber >= IncludedFilesFrom;
   f.registered =
       CompilerSettings.registerFunctions && !IsLambdaName(f.lispName) &&
       (FunctionNesting == 0 || IsDeclaredGlobal(globals, f.identifier));

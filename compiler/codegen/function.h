@@ -6,6 +6,9 @@
 #include "reader/cells.h"
 
 extern int FunctionFileCount; // function files written so far in the run
+// Function files from this number on are included by the main module in
+// separate mode too: those of the startup pass, which belong to no source.
+extern int IncludedFilesFrom;
 
 // File numbers are three base-36 digits: number 46656 would be written over
 // number 0, so no function file is written from there on.

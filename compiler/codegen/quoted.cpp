@@ -90,7 +90,8 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     CompileFunction(datum, NewSlot, globals, &cName, &argumentCount);
     int slot = takeSlot();
     EmitNewLine(out, indent);
-    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot, cName.c_str(), argumentCount);
+    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot,
+                 FunctionValueText(cName, argumentCount).c_str(), argumentCount);
     return slot;
   }
 

@@ -11,6 +11,7 @@ long WarningCount = 0;
 bool FormError = false;
 FILE* Transcript = nullptr;
 bool RunFailed = false;
+bool MessagesMuted = false;
 
 static const char* const ErrorTexts[] = {
     "Out of memory.",                               // 0
@@ -48,6 +49,7 @@ static const char* TextOf(const char* const (&table)[N], int code) {
 }
 
 int LogPrintf(const char* format, ...) {
+  if (MessagesMuted) return 0;
   va_list ap;
   va_start(ap, format);
   va_list again;
@@ -70,12 +72,17 @@ static void Report(const char* kind, const char* text, const char* location) {
 }
 
 void ReportError(int code, const char* location) {
+  if (MessagesMuted) {
+    FormError = true;
+    return;
+  }
   ++ErrorCount;
   Report("\nError: ", TextOf(ErrorTexts, code), location);
   FormError = true;
 }
 
 void ReportWarning(int code, const char* location) {
+  if (MessagesMuted) return;
   ++WarningCount;
   Report("\nWarning: ", TextOf(WarningTexts, code), location);
 }
@@ -113,6 +120,7 @@ bool AskYesNo() {
 }
 
 void FatalAllocation(const char* tag) {
+  MessagesMuted = false; // the run ends here, and says why
   ReportError(17, tag);
   std::fflush(nullptr);
   std::exit(1);

@@ -7,6 +7,9 @@ extern long WarningCount;
 extern bool FormError;   // an error was reported in the current top-level form
 extern FILE* Transcript; // OutputPath + ".LOG", nullptr until opened
 extern bool RunFailed;   // a failure without a numbered error (exit code 2)
+// While set (the first reading of the sources), messages and diagnostics
+// are neither shown nor counted; an error still sets FormError.
+extern bool MessagesMuted;
 
 // Writes to standard output and, once it is open, to the transcript.
 // Returns the number of characters written to the screen.

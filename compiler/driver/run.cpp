@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "codegen/definitions.h"
 #include "codegen/emit.h"
 #include "codegen/function.h"
 #include "codegen/toplevel.h"
@@ -32,6 +33,27 @@ static void ReadAndCompile(FILE* in, const char* displayName) {
   } while (CurrentChar != -1);
 }
 
+// Under /f, a first reading of every source tells which functions the run
+// defines before any call of them is compiled. It is silent: the source
+// pass reads the same forms again and reports what there is to report.
+static void ReadDefinitions() {
+  MessagesMuted = true;
+  for (const SourceNode& source : SourceList) {
+    FILE* in = HostOpenText(source.name.c_str());
+    if (!in) continue;
+    BeginSource(in, source.name.c_str());
+    do {
+      ResetMemory(FormsRead++);
+      FormError = false;
+      CellIndex d = ReadForm();
+      if (d != 0) NoteDefinitions(d);
+    } while (CurrentChar != -1);
+    std::fclose(in);
+  }
+  MessagesMuted = false;
+  FormError = false;
+}
+
 // The collected statements, closed by one more line so that the last of
 // them is followed by a blank, become the function S::QVRSTARTUP.
 static void StartupPass() {
@@ -52,6 +74,9 @@ static void StartupPass() {
 
 int GenerateProgram(FILE* mainFile) {
   BeginProgramOutput();
+  ClearDefinitions();
+  if (CompilerSettings.inlineCalls) ReadDefinitions();
+  IncludedFilesFrom = MaxFunctionFiles;
   const bool separate = !CompilerSettings.combined;
   for (const SourceNode& source : SourceList) {
     int firstFile = FunctionFileCount;
@@ -69,7 +94,11 @@ int GenerateProgram(FILE* mainFile) {
     if (separate) AssembleSourceFile(source, firstFile);
   }
   SuppressErrorCheck();
-  if (StartupFile) StartupPass();
+  if (StartupFile) {
+    // Its function files belong to no source: the main module includes them.
+    IncludedFilesFrom = FunctionFileCount;
+    StartupPass();
+  }
   if (FormError) return 0;
   FinishProgramOutput(mainFile);
   return 0;

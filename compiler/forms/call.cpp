@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codegen/builtins.h"
+#include "codegen/definitions.h"
 #include "driver/diagnostics.h"
 #include "driver/switches.h"
 #include "forms/forms.h"
@@ -65,7 +66,10 @@ QVR_FORM_HANDLER(CompileCall) {
   if (id != UserFunctionId) {
     form = BuiltinForm;
     callee = BuiltinCName(id);
-  } else if (CompilerSettings.inlineCalls && identifier.compare(0, 10, "Lambda____") != 0) {
+  } else if (CompilerSettings.inlineCalls && identifier.compare(0, 10, "Lambda____") != 0 &&
+             IsDirectCallee(identifier, ListLength(Cdr(expr)))) {
+    // Only a function that the run defines once, with this many arguments:
+    // any other call must find the definition that holds at run time.
     form = DirectForm;
     callee = identifier;
   } else {

@@ -36,7 +36,8 @@ QVR_FORM_HANDLER(CompileLambda) {
   CompileFunction(expr, NewSlot, globals, &cName, &count);
   int v = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
   EmitBreakpoint(132, out, indent, depth, SymbolLine(Car(expr)));
-  FormLine(out, indent, "stack [%d] = MakeFunction (%s, %d);", v, cName.c_str(), count);
+  FormLine(out, indent, "stack [%d] = MakeFunction (%s, %d);", v,
+           FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) {
     FreeSlot(stackBits, v);
     v = NoValue;
@@ -61,7 +62,7 @@ QVR_FORM_HANDLER(CompileInnerDefun) {
   NoteFunctionName(lispName, 1);
   EmitBreakpoint(67, out, indent, depth, SymbolLine(name));
   FormLine(out, indent, "PutLocal (AtomList, %s, MakeFunction (%s, %d));", id.c_str(),
-           cName.c_str(), count);
+           FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) return NoValue;
   // As in AutoLISP, the value of a defun is the name of the function.
   int v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;

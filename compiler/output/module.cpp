@@ -58,7 +58,7 @@ void BeginProgramOutput() {
   ReadGlobalSymbols(CompilerSettings.globalSymbolsFile);
 }
 
-void WriteModuleHead(FILE* out, bool isMain) {
+void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
   std::fputs("// Quelda generated source. \n\n", out);
   if (!isMain) {
     if (DebugFileCount != -1) {
@@ -79,7 +79,7 @@ void WriteModuleHead(FILE* out, bool isMain) {
   else if (CompilerSettings.compiler != CompilerCc)
     std::fputs("#pragma off (unreferenced);\n", out);
   std::fputs(isMain ? "#define QVR__MAIN\n" : "#undef QVR__MAIN\n", out);
-  if (!CompilerSettings.combined || isMain) {
+  if ((!CompilerSettings.combined || isMain) && !includedFunctionFile) {
     std::fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
                "#include <adslib.h>\n"
                "// undef one-letter symbols to avoid name collision\n"
@@ -218,13 +218,14 @@ static int WriteFunctionTable(FILE* m) {
   for (size_t i = 0; i < count; ++i) {
     const FunctionRecord& r = FunctionRecords[i];
     const std::string name = CStringText(r.lispName);
+    const std::string function = FunctionValueText(r.cFunctionName, r.argumentCount);
     // A function named lambda gets no wrapper, so its row names none.
     if (CompilerSettings.registerFunctions && !IsLambdaRecord(r))
       std::fprintf(m, "\t{\"%s\", &%s, %s, reghnd_%s, %d, 0}", name.c_str(), r.identifier.c_str(),
-                   r.cFunctionName.c_str(), r.cFunctionName.c_str(), r.argumentCount);
+                   function.c_str(), r.cFunctionName.c_str(), r.argumentCount);
     else
       std::fprintf(m, "\t{\"%s\", &%s, %s, NULL, %d, 0}", name.c_str(), r.identifier.c_str(),
-                   r.cFunctionName.c_str(), r.argumentCount);
+                   function.c_str(), r.argumentCount);
     std::fputs(i + 1 < count ? ",\n" : "\n", m);
   }
   std::fputs("};\n\n\n", m);
@@ -281,8 +282,10 @@ static void WriteMainModule(FILE* m) {
   std::fputs("extern SymExp EndArgList;\nextern SymExp DOTTED;\nextern HashTable * AtomList;\n"
              "extern _Boolean ERROR;\n\n",
              m);
-  if (CompilerSettings.combined) {
-    for (int i = 0; i < FunctionFileCount; ++i)
+  // Separate mode includes the function files of the startup pass only.
+  const int firstIncluded = CompilerSettings.combined ? 0 : IncludedFilesFrom;
+  if (CompilerSettings.combined || firstIncluded < FunctionFileCount) {
+    for (int i = firstIncluded; i < FunctionFileCount; ++i)
       if (!IsAbandonedFileNumber(i))
         std::fprintf(m, "#include \"%s%s.c\"\n", FunctionFilePrefix.c_str(),
                      EncodeFileNumber(i).c_str());

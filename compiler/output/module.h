@@ -11,8 +11,9 @@ extern std::string FunctionFilePrefix; // first five characters of it, padded wi
 
 // Opening lines of the header, then the global symbols file (start of GenerateProgram).
 void BeginProgramOutput();
-// The opening lines of a generated C file (main module, per-source or function file).
-void WriteModuleHead(FILE* out, bool isMain);
+// The opening lines of a generated C file (main module, per-source or function
+// file). A function file that the main module includes gets no includes.
+void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile = false);
 // Separate mode: assembles a source's own C file from function files
 // firstFile .. FunctionFileCount - 1.
 void AssembleSourceFile(const SourceNode& source, int firstFile);

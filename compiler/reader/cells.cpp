@@ -156,6 +156,7 @@ CellIndex InternSymbol(std::string identifier, const std::string& name) {
   int s = FindSymbolSlot(identifier);
   if (s == static_cast<int>(SymbolTable.size())) {
     ReportError(15, "");
+    if (MessagesMuted) return 0; // a first reading: the compile meets it again
     std::exit(4);
   }
   // Every occurrence costs a pair on the occurrence list besides its own cell.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "codegen/builtins.h"
+#include "codegen/definitions.h"
 #include "codegen/expr.h"
 #include "codegen/function.h"
 #include "codegen/quoted.h"
@@ -20,6 +21,9 @@ void ResetCompilerState() {
   FunctionRecords.clear();
   StartupActive = true;
   FunctionFileCount = 0;
+  IncludedFilesFrom = MaxFunctionFiles;
+  ClearDefinitions();
+  MessagesMuted = false;
   ErrorCheckLevel = 0;
   ErrorCheckLines = 0;
   CurrentDebugIndex = -1;

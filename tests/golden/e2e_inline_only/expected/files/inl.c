@@ -29,9 +29,9 @@ extern _Boolean ERROR;
 #include "inl____2.c"
 
 struct TFUNC tfunc [] = {
-	{"fast", &Fast, Fast___0, NULL, -1, 0},
+	{"fast", &Fast, (SymExp (*)()) Fast___0, NULL, -1, 0},
 	{"mixed", &Mixed, Mixed___1, NULL, 1, 0},
-	{"scratch", &Scratch, Scratch___2, NULL, -1, 0}
+	{"scratch", &Scratch, (SymExp (*)()) Scratch___2, NULL, -1, 0}
 };
 
 

@@ -78,7 +78,7 @@ int reghnd_Greet___1 ()
 {
 	struct resbuf *rb, *rel;
 	int arg_num, arg_cnt;
-	int scode;
+	int scode = RSRSLT;
 	SymExp (*function)();
 	SymExp arg [3];
 	SymExp result = NULL;

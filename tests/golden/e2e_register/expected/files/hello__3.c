@@ -50,7 +50,7 @@ int reghnd_CCOLsafe___3 ()
 {
 	struct resbuf *rb, *rel;
 	int arg_num, arg_cnt;
-	int scode;
+	int scode = RSRSLT;
 	SymExp (*function)();
 	SymExp arg [1];
 	SymExp result = NULL;

@@ -45,7 +45,7 @@ int reghnd_Helper___6 ()
 {
 	struct resbuf *rb, *rel;
 	int arg_num, arg_cnt;
-	int scode;
+	int scode = RSRSLT;
 	SymExp (*function)();
 	SymExp arg [2];
 	SymExp result = NULL;

@@ -1,0 +1,2 @@
+@rem Batch file to start Watcom make utility
+@wmake /f prog.mak

@@ -1,0 +1,2 @@
+(defun greet (name) (princ name))
+(greet "one")

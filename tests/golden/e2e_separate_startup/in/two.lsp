@@ -1,0 +1,2 @@
+(defun c:two () (greet "two"))
+(setq loaded t)
