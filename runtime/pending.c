@@ -98,7 +98,6 @@ PENDING(Fn_Null, "NULL")
 PENDING(Fn_Not, "NOT")
 PENDING(Fn_Eq, "EQ")
 PENDING(Fn_Equal, "EQUAL")
-PENDING(Fn_Acad_strlsort, "ACAD_STRLSORT")
 
 /* strings.c (core) */
 PENDING(Fn_StrCat, "STRCAT")
@@ -120,9 +119,6 @@ PENDING(Fn_Prompt, "PROMPT")
 
 /* read.c (core) */
 PENDING(Fn_Read, "READ")
-
-/* atoms.c (core) */
-PENDING(Fn_AtomsFamily, "ATOMS-FAMILY")
 
 /* gc.c (core: memory built-ins) */
 PENDING(Fn_Gc, "GC")
@@ -176,6 +172,10 @@ PENDING(Fn_Findfile, "FINDFILE")
 PENDING(Fn_Load, "LOAD")
 PENDING(Fn_Getenv, "GETENV")
 PENDING(Fn_Ver, "VER")
+
+/* misc.c (lib) */
+PENDING(Fn_Acad_strlsort, "ACAD_STRLSORT")
+PENDING(Fn_AtomsFamily, "ATOMS-FAMILY")
 
 /* geometry.c (lib) */
 PENDING(Fn_Distance, "DISTANCE")
@@ -242,7 +242,7 @@ PENDING(Fn_Dictnext, "DICTNEXT")
 PENDING(Fn_Dictsearch, "DICTSEARCH")
 PENDING(Fn_Namedobjdict, "NAMEDOBJDICT")
 
-/* nohost.c (draw: no meaning without a real drawing program) */
+/* nohost.c (lib: no meaning without a real drawing program: nil and one note on stderr) */
 PENDING(Fn_Redraw, "REDRAW")
 PENDING(Fn_Graphscr, "GRAPHSCR")
 PENDING(Fn_Textscr, "TEXTSCR")
