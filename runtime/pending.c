@@ -184,18 +184,6 @@ PENDING(Fn_Polar, "POLAR")
 PENDING(Fn_Inters, "INTERS")
 PENDING(Fn_Trans, "TRANS")
 
-/* input.c (host: in the library, reads standard input) */
-PENDING(Fn_Getstring, "GETSTRING")
-PENDING(Fn_Getint, "GETINT")
-PENDING(Fn_Getreal, "GETREAL")
-PENDING(Fn_Getpoint, "GETPOINT")
-PENDING(Fn_Getcorner, "GETCORNER")
-PENDING(Fn_Getdist, "GETDIST")
-PENDING(Fn_Getangle, "GETANGLE")
-PENDING(Fn_Getorient, "GETORIENT")
-PENDING(Fn_Getkword, "GETKWORD")
-PENDING(Fn_Initget, "INITGET")
-
 /* drawing/sysvars.c (draw) */
 PENDING(Fn_Getvar, "GETVAR")
 PENDING(Fn_Setvar, "SETVAR")
