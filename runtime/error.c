@@ -125,3 +125,15 @@ int ArgFile (SymExp x, FILE **stream)
 	BadArgument ("streamp", x);
 	return 0;
 }
+
+/* exit and quit end the command as an error does, with *error* told. */
+SymExp Fn_Exit (int argc, SymExp *argv)
+{
+	if (!ArgCount (argc, 0, 0)) return NULL;
+	return LispError ("quit / exit abort");
+}
+
+SymExp Fn_Quit (int argc, SymExp *argv)
+{
+	return Fn_Exit (argc, argv);
+}

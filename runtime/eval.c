@@ -23,10 +23,13 @@ static int IsLambdaForm (SymExp x)
 	return IsCons (x) && IsSymbol (Car (x)) && SymbolAtom (Car (x)) == LambdaAtom;
 }
 
-/* A defun list: its head is a parameter list (possibly nil). */
+/* A defun list: its head is a parameter list of symbols (possibly nil). */
 static int IsDefunList (SymExp x)
 {
-	return IsCons (x) && IsList (Car (x)) && Cdr (x) != NULL && IsCons (Cdr (x));
+	if (!IsCons (x) || !IsList (Car (x)) || !IsList (Cdr (x))) return 0;
+	for (SymExp p = Car (x); p != NULL; p = Cdr (p))
+		if (!IsCons (p) || !IsSymbol (Car (p))) return 0;
+	return 1;
 }
 
 int IsCallable (SymExp x)
@@ -98,11 +101,11 @@ static SymExp CallInterpreted (SymExp params, SymExp body, int argc, SymExp *arg
 	int bound [64], *atoms = bound, count = 0, capacity = 64, i = 0, locals = 0;
 	SymExp result = NULL;
 	if (SlashAtom < 0) SlashAtom = InternAtom ("/");
-	if (!IsList (params)) return LispError ("bad argument list: %s", ShownName (params));
+	if (!IsList (params)) return LispError ("bad formal argument list");
 	for (SymExp p = params; IsCons (p); p = Cdr (p)) {
 		SymExp name = Car (p);
 		if (!IsSymbol (name)) {
-			result = LispError ("bad argument list: %s", ShownName (params));
+			result = LispError ("bad formal argument list");
 			goto restore;
 		}
 		if (!locals && SymbolAtom (name) == SlashAtom) { locals = 1; continue; }
@@ -251,6 +254,21 @@ static SymExp CallWithForms (SymExp fn, SymExp args, int evaluate)
 	return CallFunction (fn, argc, argv);
 }
 
+/* A traced function's call and result, as AutoLISP's trace shows them. */
+static SymExp CallTraced (SymExp fn, SymExp name, SymExp args, int evaluate)
+{
+	SymExp values = NULL, *tail = &values;
+	for (; IsCons (args); args = Cdr (args)) {
+		*tail = Cons (evaluate ? Eval (Car (args)) : Car (args), NULL);
+		if (ERROR) return NULL;
+		tail = &Cdr (*tail);
+	}
+	fprintf (LispOutput, "Entering %s\n", PrintString (Cons (name, values), 1));
+	SymExp result = CallWithForms (fn, values, 0);
+	if (!ERROR) fprintf (LispOutput, "Result:  %s\n", PrintString (result, 1));
+	return result;
+}
+
 SymExp Eval (SymExp form)
 {
 	if (ERROR || form == NULL) return NULL;
@@ -260,6 +278,8 @@ SymExp Eval (SymExp form)
 	if (ERROR) return NULL;
 	if (fn == NULL) return LispError ("bad function: nil");
 	int special = fn->Type == LT_SUBR && fn->Cell.Subr.Special;
+	if (TracedCount > 0 && IsSymbol (Car (form)) && IsTraced (Car (form)))
+		return CallTraced (fn, Car (form), Cdr (form), !special);
 	return CallWithForms (fn, Cdr (form), !special);
 }
 

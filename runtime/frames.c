@@ -1,19 +1,60 @@
 /* frames.c -- call frames of compiled functions and of the interpreter,
    with the recursion limit; the /p timers. */
+#define _GNU_SOURCE
+#include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include "lisp.h"
 
-/* Deep enough for real programs, far from the C stack's end: a compiled
-   frame takes a few hundred bytes, an interpreted one a few kilobytes. */
-int FrameLimit = 20000;
+/* Call levels allowed; the C stack is watched besides, so that a deep
+   interpreted recursion (a few kilobytes a level) ends in the AutoLISP
+   error too, never in a crash. */
+int FrameLimit = 100000;
 static int Depth;
+
+static char *StackBase;		/* the hot end of the running thread's stack */
+static size_t StackBudget;	/* bytes of it the program may use */
+static pthread_t StackThread;
+
+/* The stack of the thread that runs the program (the host may run it on
+   a thread of its own with a larger stack). */
+static void FindStack (void)
+{
+	pthread_attr_t attr;
+	void *low = NULL;
+	size_t size = 0;
+	struct rlimit rl;
+	StackThread = pthread_self ();
+	if (pthread_getattr_np (StackThread, &attr) == 0) {
+		if (pthread_attr_getstack (&attr, &low, &size) != 0) size = 0;
+		pthread_attr_destroy (&attr);
+	}
+	if (size == 0) {
+		size = 8u << 20;
+		if (getrlimit (RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) size = rl.rlim_cur;
+		StackBase = __builtin_frame_address (0);
+	} else {
+		StackBase = (char *) low + size;
+	}
+	/* Room for the error report and *error* beyond the last level. */
+	StackBudget = size > (2u << 20) ? size - (1u << 20) : size / 2;
+}
+
+static int TooDeep (void)
+{
+	if (Depth >= FrameLimit) return 1;
+	if (StackBase == NULL || !pthread_equal (StackThread, pthread_self ())) FindStack ();
+	char *here = __builtin_frame_address (0);
+	size_t used = here < StackBase ? (size_t) (StackBase - here) : (size_t) (here - StackBase);
+	return used > StackBudget;
+}
 
 int EnterFrame (void)
 {
-	if (Depth >= FrameLimit) {
+	if (TooDeep ()) {
 		LispError ("stack overflow");
 		return 0;
 	}
@@ -42,9 +83,7 @@ void ResetFrames (void)
 void InsertStack (SymExp *stack, int size)
 {
 	memset (stack, 0, sizeof (SymExp) * (size_t) size);
-	if (Depth >= FrameLimit) {
-		LispError ("stack overflow");
-	}
+	if (TooDeep ()) LispError ("stack overflow");
 	++Depth;
 }
 

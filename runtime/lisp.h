@@ -133,6 +133,10 @@ SymExp ApplyForm (SymExp form);
 /* A function value from a name or a value: symbol -> its value. */
 SymExp FunctionOf (SymExp f);
 
+/* Tracing (forms.c): the interpreter shows calls of traced symbols. */
+extern int TracedCount;
+int IsTraced (SymExp symbol);
+
 /* ---- Frames (frames.c) ------------------------------------------------ */
 
 /* Every call level (compiled or interpreted) enters one frame; beyond the
@@ -158,8 +162,10 @@ extern FILE *LispOutput;
 /* ---- Reading (read.c) ------------------------------------------------- */
 
 /* Reads one datum from text. *end receives where reading stopped. Status:
-   1 read, 0 nothing but blanks, -1 malformed (an error was not reported). */
+   1 read, 0 nothing but blanks, -1 malformed (nothing reported yet). */
 int ReadDatum (const char *text, const char **end, SymExp *result);
+/* AutoLISP's message for the last malformed input ("malformed list on input"). */
+extern const char *ReadErrorText;
 
 /* ---- Module and host hand-over (module.c) ----------------------------- */
 

@@ -41,9 +41,9 @@ struct LispCell {
 				double Real;
 				struct { char *Text; } String;	/* NUL-terminated, GC memory */
 				struct { int Atom; } Symbol;
-				struct { QvrSubrImpl Impl; const char *Name; int Special; } Subr;
-				struct { QvrFunction Function; int ArgCount; const char *Name; } Usubr;
-				struct { FILE *Stream; char *Name; int Mode; } File;
+				struct { QvrSubrImpl Impl; const char *Name; int Special, Id; } Subr;
+				struct { QvrFunction Function; int ArgCount, Id; const char *Name; } Usubr;
+				struct { FILE *Stream; char *Name; int Mode, Id; } File;
 				struct { long Id; } Handle;
 			};
 		};

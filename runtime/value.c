@@ -114,11 +114,16 @@ SymExp NewSymbolCell (int atom)
 	return x;
 }
 
+/* Printed forms of functions and files carry a number; a counter keeps
+   them the same from run to run. */
+static int NextId = 0x1000;
+
 SymExp MakeFunction (QvrFunction function, int argumentCount)
 {
 	SymExp x = NewAtom (LT_USUBR);
 	x->Cell.Usubr.Function = function;
 	x->Cell.Usubr.ArgCount = argumentCount;
+	x->Cell.Usubr.Id = NextId++;
 	return x;
 }
 
@@ -128,6 +133,7 @@ SymExp MakeSubr (const char *name, QvrSubrImpl impl, int special)
 	x->Cell.Subr.Impl = impl;
 	x->Cell.Subr.Name = name;
 	x->Cell.Subr.Special = special;
+	x->Cell.Subr.Id = NextId++;
 	return x;
 }
 
@@ -137,6 +143,7 @@ SymExp MakeFile (FILE *stream, const char *name, int mode)
 	x->Cell.File.Stream = stream;
 	x->Cell.File.Name = LispStrdup (name ? name : "");
 	x->Cell.File.Mode = mode;
+	x->Cell.File.Id = NextId++;
 	return x;
 }
 
@@ -157,11 +164,10 @@ int GetBoolean (SymExp x)
 	return x != NULL;
 }
 
-/* repeat's count: AutoLISP takes an integer; a real counts by its whole part. */
+/* repeat's count: an integer, as AutoLISP requires. */
 int GetNumber (SymExp x)
 {
 	if (IsInt (x)) return x->Cell.Number;
-	if (IsReal (x)) return (int) x->Cell.Real;
 	BadArgument ("fixnump", x);
 	return 0;
 }
