@@ -33,9 +33,9 @@ SymExp LispError (const char *format, ...)
 		ERROR = 1;
 		InErrorHandler = 0;
 	} else {
-		fflush (LispOutput);
-		fprintf (stdout, "; error: %s\n", text);
-		fflush (stdout);
+		FILE *out = LispOutput ? LispOutput : stdout;
+		fprintf (out, "; error: %s\n", text);
+		fflush (out);
 	}
 	return NULL;
 }

@@ -12,6 +12,10 @@
 
 #include "qvr.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* ---- Built-ins -------------------------------------------------------- */
 
 #define BUILTIN(cname, lispname, impl) SymExp impl (int argc, SymExp *argv);
@@ -178,5 +182,9 @@ void ResetReturned (void);
 /* ---- Strings ----------------------------------------------------------- */
 
 int StringCompareFold (const char *a, const char *b);	/* strcasecmp on ASCII */
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

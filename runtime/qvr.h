@@ -9,6 +9,10 @@
 #include <stddef.h>
 #include <stdio.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* A Lisp value; NULL is nil. */
 typedef struct LispCell *SymExp;
 
@@ -388,5 +392,9 @@ SymExp LSP_Xdsize (SymExp, ...);
 SymExp LSP_Xload (SymExp, ...);
 SymExp LSP_Xunload (SymExp, ...);
 SymExp LSP_Zerop (SymExp, ...);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
