@@ -10,28 +10,6 @@
 	}
 
 /* math.c (lib) */
-PENDING(Fn_Sin, "SIN")
-PENDING(Fn_Cos, "COS")
-PENDING(Fn_Atan, "ATAN")
-PENDING(Fn_Exp, "EXP")
-PENDING(Fn_Log, "LOG")
-PENDING(Fn_Sqrt, "SQRT")
-PENDING(Fn_Expt, "EXPT")
-PENDING(Fn_Fix, "FIX")
-PENDING(Fn_Float, "FLOAT")
-PENDING(Fn_Rem, "REM")
-PENDING(Fn_Gcd, "GCD")
-PENDING(Fn_BitNot, "~")
-PENDING(Fn_Logand, "LOGAND")
-PENDING(Fn_Logior, "LOGIOR")
-PENDING(Fn_Lsh, "LSH")
-PENDING(Fn_Boole, "BOOLE")
-PENDING(Fn_Max, "MAX")
-PENDING(Fn_Min, "MIN")
-PENDING(Fn_Abs, "ABS")
-PENDING(Fn_Minusp, "MINUSP")
-PENDING(Fn_Zerop, "ZEROP")
-PENDING(Fn_Numberp, "NUMBERP")
 
 /* convert.c (lib) */
 PENDING(Fn_Rtos, "RTOS")
