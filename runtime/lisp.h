@@ -16,6 +16,16 @@
 extern "C" {
 #endif
 
+/* Generated code defines an int for every symbol a program names (int Cons;
+   for cons, int Eval; for eval), so no external name of the runtime may
+   have that shape (a capital, then lower case, digits, _ or codes such as
+   DSH): the short spellings below are macros over safe link names. The
+   test Linking.NoRuntimeNameLooksLikeAnAtomVariable keeps watch. */
+#define Cons(car, cdr) LispCons (car, cdr)
+#define Eval(form) LispEval (form)
+#define Eq(a, b) LispEq (a, b)
+#define Equal(a, b, fuzz) LispEqual (a, b, fuzz)
+
 /* ---- Built-ins -------------------------------------------------------- */
 
 #define BUILTIN(cname, lispname, impl) SymExp impl (int argc, SymExp *argv);
