@@ -17,6 +17,7 @@ static int Depth;
 
 static char *StackBase;		/* the hot end of the running thread's stack */
 static size_t StackBudget;	/* bytes of it the program may use */
+static size_t HandlerBudget;	/* more for *error*, called at the limit */
 static pthread_t StackThread;
 
 /* The stack of the thread that runs the program (the host may run it on
@@ -41,15 +42,18 @@ static void FindStack (void)
 	}
 	/* Room for the error report and *error* beyond the last level. */
 	StackBudget = size > (2u << 20) ? size - (1u << 20) : size / 2;
+	HandlerBudget = size > (2u << 20) ? size - (256u << 10) : size * 3 / 4;
 }
 
+/* The user's *error* runs when the limit is reached: it gets levels and
+   stack of its own beyond the limit. */
 static int TooDeep (void)
 {
-	if (Depth >= FrameLimit) return 1;
+	if (Depth >= FrameLimit + (InErrorHandler ? 10000 : 0)) return 1;
 	if (StackBase == NULL || !pthread_equal (StackThread, pthread_self ())) FindStack ();
 	char *here = __builtin_frame_address (0);
 	size_t used = here < StackBase ? (size_t) (StackBase - here) : (size_t) (here - StackBase);
-	return used > StackBudget;
+	return used > (InErrorHandler ? HandlerBudget : StackBudget);
 }
 
 int EnterFrame (void)

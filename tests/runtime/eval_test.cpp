@@ -115,6 +115,11 @@ TEST(Eval, DeepRecursionEndsInAnErrorNotACrash) {
   RegisterCompiledFixture();
   EXPECT_EQ(Transcript("(fix-recurse 0)"), "; error: stack overflow\n");
   EXPECT_EQ(Value("(ecount 10)"), "10");  // the next command runs
+  // *error* is told, though the limit is reached: it has room of its own.
+  EXPECT_EQ(Transcript("(defun *error* (m) (princ (strcat \"stopped: \" m))) (fix-recurse 0)"),
+            "stopped: stack overflow");
+  EXPECT_EQ(Transcript("(edeep 0)"), "stopped: stack overflow");
+  EXPECT_EQ(Value("(setq *error* nil)"), "nil");
 }
 
 TEST(Eval, GeneratedCallsOfFunctionValues) {
