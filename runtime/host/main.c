@@ -7,6 +7,7 @@
 #define _GNU_SOURCE
 #define GC_THREADS	/* the host thread's stack must be known to the collector */
 #include <pthread.h>
+#include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 
@@ -168,14 +169,14 @@ static void ReadExpression (const char *first)
 }
 
 /* One line at the prompt: an expression, !symbol for a value, or a
-   command name. */
+   command name; as in a script, a line that starts with ; is a comment. */
 static void RunLine (char *line)
 {
 	char *end;
 	while (*line == ' ' || *line == '\t') ++line;
 	end = line + strlen (line);
 	while (end > line && (end [-1] == ' ' || end [-1] == '\t')) *--end = '\0';
-	if (*line == '\0') return;
+	if (*line == '\0' || *line == ';') return;
 	if (*line == '(') {
 		ReadExpression (line);
 	} else if (*line == '!') {
@@ -224,6 +225,9 @@ int main (int argc, char *argv [])
 	pthread_attr_t attr;
 	pthread_t thread;
 	int started = 0;
+	/* One marker thread: parallel marking of the small heaps of Lisp
+	   programs costs more in hand-overs than it saves. */
+	if (getenv ("GC_MARKERS") == NULL) GC_set_markers_count (1);
 	GC_INIT ();
 	/* Deep recursion must meet the runtime's depth limit, which reports an
 	   AutoLISP error, long before the end of the C stack. */
