@@ -12,11 +12,6 @@
 /* math.c (lib) */
 
 /* convert.c (lib) */
-PENDING(Fn_Rtos, "RTOS")
-PENDING(Fn_Distof, "DISTOF")
-PENDING(Fn_Angtos, "ANGTOS")
-PENDING(Fn_Angtof, "ANGTOF")
-PENDING(Fn_Cvunit, "CVUNIT")
 
 /* wcmatch.c (lib) */
 PENDING(Fn_Wcmatch, "WCMATCH")
