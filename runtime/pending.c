@@ -14,7 +14,6 @@
 /* convert.c (lib) */
 
 /* wcmatch.c (lib) */
-PENDING(Fn_Wcmatch, "WCMATCH")
 
 /* files.c (lib) */
 PENDING(Fn_Open, "OPEN")
