@@ -10,6 +10,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "../adslib.h"
 #include "host.h"
@@ -203,6 +205,10 @@ static void CommandPrompt (void)
 
 struct HostRun { int argc; char **argv; };
 
+/* Deep recursion must meet the runtime's depth limit, which reports an
+   AutoLISP error, long before the end of the C stack. */
+#define HostStack ((size_t) 1 << 30)
+
 static void *RunHost (void *p)
 {
 	struct HostRun *run = p;
@@ -219,26 +225,46 @@ static void *RunHost (void *p)
 	return NULL;
 }
 
-int main (int argc, char *argv [])
+/* Where the stack limit cannot be raised: a thread of its own with a large
+   stack, registered with the collector (GC_THREADS). */
+static int RunOnBigStack (struct HostRun *run)
 {
-	struct HostRun run = { argc, argv };
 	pthread_attr_t attr;
 	pthread_t thread;
 	int started = 0;
+	pthread_attr_init (&attr);
+	for (size_t size = HostStack; !started && size >= ((size_t) 8 << 20); size /= 2)
+		started = pthread_attr_setstacksize (&attr, size) == 0
+			&& pthread_create (&thread, &attr, RunHost, run) == 0;
+	pthread_attr_destroy (&attr);
+	if (started) pthread_join (thread, NULL);
+	return started;
+}
+
+/* The main thread's stack grows only as far as the limit the process was
+   started with: raise the limit and start the program again, once. The
+   program then runs on the main thread, where the collector need not stop
+   any other thread for each collection. */
+static int BigMainStack (char *argv [])
+{
+	struct rlimit limit;
+	if (getrlimit (RLIMIT_STACK, &limit) != 0) return 0;
+	if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= (rlim_t) HostStack) return 1;
+	if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < (rlim_t) HostStack) return 0;
+	limit.rlim_cur = HostStack;
+	if (setrlimit (RLIMIT_STACK, &limit) != 0) return 0;
+	execv ("/proc/self/exe", argv);
+	return 0;
+}
+
+int main (int argc, char *argv [])
+{
+	struct HostRun run = { argc, argv };
+	int onMainThread = BigMainStack (argv);
 	/* One marker thread: parallel marking of the small heaps of Lisp
 	   programs costs more in hand-overs than it saves. */
 	if (getenv ("GC_MARKERS") == NULL) GC_set_markers_count (1);
 	GC_INIT ();
-	/* Deep recursion must meet the runtime's depth limit, which reports an
-	   AutoLISP error, long before the end of the C stack. */
-	pthread_attr_init (&attr);
-	for (size_t size = (size_t) 1 << 30; !started && size >= ((size_t) 8 << 20); size /= 2)
-		started = pthread_attr_setstacksize (&attr, size) == 0
-			&& pthread_create (&thread, &attr, RunHost, &run) == 0;
-	pthread_attr_destroy (&attr);
-	if (started)
-		pthread_join (thread, NULL);
-	else
-		RunHost (&run);
+	if (onMainThread || !RunOnBigStack (&run)) RunHost (&run);
 	return Failed ? 1 : 0;
 }
