@@ -16,16 +16,6 @@
 /* wcmatch.c (lib) */
 
 /* files.c (lib) */
-PENDING(Fn_Open, "OPEN")
-PENDING(Fn_Close, "CLOSE")
-PENDING(Fn_ReadLine, "READ-LINE")
-PENDING(Fn_WriteLine, "WRITE-LINE")
-PENDING(Fn_ReadChar, "READ-CHAR")
-PENDING(Fn_WriteChar, "WRITE-CHAR")
-PENDING(Fn_Findfile, "FINDFILE")
-PENDING(Fn_Load, "LOAD")
-PENDING(Fn_Getenv, "GETENV")
-PENDING(Fn_Ver, "VER")
 
 /* misc.c (lib) */
 PENDING(Fn_Acad_strlsort, "ACAD_STRLSORT")
