@@ -21,4 +21,19 @@
   (prin1 (list base far))
   (princ))
 
+;; Keywords with their abbreviations, also as answers to a number request,
+;; and the conditions of initget.
+(defun c:keys (/ num kw age)
+  (initget 1 "Pi Two-pi")
+  (setq num (getreal "\nPi/Two-pi/<number>: "))
+  (initget "LType eXit")
+  (setq kw (getkword "\n[LType/eXit]: "))
+  (initget "LType eXit")
+  (setq kw (list kw (getkword "\n[LType/eXit]: ")))
+  (initget (+ 1 2 4))
+  (setq age (getint "\nHow old are you? "))
+  (princ "\n")
+  (prin1 (list num kw age))
+  (princ))
+
 (defun c:more () (getint "\nMore: ") (princ "unreached"))
