@@ -55,8 +55,8 @@ TEST_F(UnixMake, CombinedModeBuildsTheMainObject) {
   EXPECT_FALSE(FileExists(work_ + "/APP.mak"));
   EXPECT_NE(ReadBytes(work_ + "/app.mak").find("APP.o : APP.c APP.h\r\n"), std::string::npos);
 
-  // The make file's own CFLAGS carry an option that gcc does not know.
-  ProcessResult m = Make({"-f", "app.mak", "APP.o", "CFLAGS=-I" + Include});
+  // make's built-in rule builds the main object with the file's own CFLAGS.
+  ProcessResult m = Make({"-f", "app.mak", "APP.o", "QVRINC=" + Include});
   EXPECT_EQ(m.status, 0) << m.out << m.err;
   EXPECT_TRUE(FileExists(work_ + "/APP.o")) << m.out << m.err;
 }

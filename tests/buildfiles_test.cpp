@@ -654,7 +654,7 @@ std::string UnixMake(const std::string& options, const std::string& sourceObject
          "CC=cc\n"
          "LINK=cc\n"
          "\n"
-         "CFLAGS=-Xcpluscomm -I$(QVRINC)\n"
+         "CFLAGS=-I$(QVRINC)\n"
          "LFLAGS=-lm -o " + b + "\n"
          "LINK_OBJS= \\\n"
          "\t" + b + ".o \\\n" +

@@ -16,7 +16,10 @@ void WriteUnixMakeFile(std::string& outputPath, const std::string& baseName,
   Put(f, "CC=cc\n");
   Put(f, "LINK=cc\n");
   Put(f, "\n");
-  Put(f, "CFLAGS=-Xcpluscomm -I$(QVRINC)\n");
+  // CFLAGS feeds make's built-in .c.o rule, which builds the main object in
+  // combined mode. The old System V option for C++ comments (-Xcpluscomm)
+  // is refused by gcc and clang, and today's C accepts those comments.
+  Put(f, "CFLAGS=-I$(QVRINC)\n");
   Put(f, "LFLAGS=-lm -o %s\n", b);
   Put(f, "LINK_OBJS= \\\n");
   Put(f, "\t%s.o \\\n", b);

@@ -3,7 +3,7 @@ wlink_options=
 CC=cc
 LINK=cc
 
-CFLAGS=-Xcpluscomm -I$(QVRINC)
+CFLAGS=-I$(QVRINC)
 LFLAGS=-lm -o App
 LINK_OBJS= \
 	App.o \

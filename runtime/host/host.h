@@ -1,0 +1,26 @@
+/* host.h -- what the files of the host program share. The host plays the
+   drawing program's part: it loads the compiled program, runs its commands
+   and answers its requests for input from standard input. */
+#ifndef HOST_H
+#define HOST_H
+
+#include "../input.h"
+#include "../lisp.h"
+
+/* ---- Output (output.c) ------------------------------------------------ */
+
+/* Puts standard output behind a stream that knows the column, so that a
+   command's value and the next prompt start where the command line would
+   show them. */
+void StartOutput (void);
+/* Ends the current line unless it is empty. */
+void FreshLine (void);
+
+/* ---- ADS stand-ins (ads.c) -------------------------------------------- */
+
+/* The arguments the next ads_getargs hands out. */
+void SetAdsArguments (struct resbuf *args);
+/* From here a Ctrl-C cancels the running command at its next check. */
+void StartBreakHandling (void);
+
+#endif

@@ -1,0 +1,495 @@
+/* input.c -- the user-input functions (getstring, getint, getreal,
+   getpoint, getcorner, getdist, getangle, getorient, getkword) and initget.
+   Prompts go to standard output and answers come from standard input, one
+   line each, so that a command can be driven by a script. An answer that
+   does not fit gets the drawing program's message and the prompt again;
+   the end of the input cancels the function as Esc would. */
+#define _GNU_SOURCE
+#include <ctype.h>
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include "input.h"
+#include "lisp.h"
+
+#define PI 3.14159265358979323846
+
+int AfterInput;
+
+int InputIsTerminal (void)
+{
+	static int terminal = -1;
+	if (terminal < 0) terminal = isatty (STDIN_FILENO);
+	return terminal;
+}
+
+char *ReadInputLine (void)
+{
+	TextBuffer b;
+	int c;
+	fflush (stdout);
+	TextInit (&b);
+	TextAdd (&b, "", 0);
+	while ((c = getchar ()) != EOF && c != '\n')
+		if (c != '\r') TextAddChar (&b, (char) c);
+	if (c == EOF && b.length == 0) return NULL;
+	if (InputIsTerminal ()) {
+		AfterInput = 2;
+	} else {
+		fputs (b.text, stdout);
+		fflush (stdout);
+		AfterInput = 1;
+	}
+	return b.text;
+}
+
+/* ---- initget: conditions and keywords for the next input function ---- */
+
+enum {
+	NoNull = 1, NoZero = 2, NoNegative = 4, NoZ = 64, AnyInput = 128
+};
+
+static int Bits;
+static SymExp Keywords;		/* list of strings as initget gave them */
+
+/* (initget [bits] [keywords]) */
+SymExp Fn_Initget (int argc, SymExp *argv)
+{
+	int bits = 0;
+	SymExp keywords = NULL;
+	if (!ArgCount (argc, 0, 2)) return NULL;
+	for (int i = 0; i < argc; ++i) {
+		if (i == 0 && IsInt (argv [i])) {
+			bits = IntValue (argv [i]);
+		} else if (IsString (argv [i])) {
+			const char *p = StringText (argv [i]);
+			SymExp head = NULL, *tail = &head;
+			while (*p) {
+				const char *start;
+				while (*p == ' ' || *p == '\t') ++p;
+				start = p;
+				while (*p && *p != ' ' && *p != '\t') ++p;
+				if (p > start) {
+					*tail = Cons (MakeStringN (start, (size_t) (p - start)), NULL);
+					tail = &Cdr (*tail);
+				}
+			}
+			keywords = head;
+		} else if (argv [i] != NULL) {
+			return BadArgument (i == 0 ? "fixnump" : "stringp", argv [i]);
+		}
+	}
+	Bits = bits;
+	Keywords = keywords;
+	return NULL;
+}
+
+/* The conditions apply to one input function only. */
+static void TakeConditions (int *bits, SymExp *keywords)
+{
+	*bits = Bits;
+	*keywords = Keywords;
+	Bits = 0;
+	Keywords = NULL;
+}
+
+/* A keyword is typed in full, as its capital letters, or as any beginning
+   of it that reaches past its last capital ("LType": lt, lty ... ltype);
+   "LTYPE,LT" gives its abbreviation after a comma. A keyword without both
+   capitals and small letters is typed in full. */
+static int MatchesKeyword (const char *input, const char *keyword)
+{
+	const char *comma = strchr (keyword, ',');
+	size_t length = comma ? (size_t) (comma - keyword) : strlen (keyword);
+	size_t typed = strlen (input), required = length;
+	char capitals [64];
+	size_t n = 0;
+	int lower = 0;
+	if (comma != NULL) {
+		required = strlen (comma + 1);
+		if (strcasecmp (input, comma + 1) == 0) return 1;
+	} else {
+		for (size_t i = 0; i < length; ++i) {
+			if (islower ((unsigned char) keyword [i])) lower = 1;
+			if (isupper ((unsigned char) keyword [i])) {
+				required = i + 1;
+				if (n + 1 < sizeof capitals) capitals [n++] = keyword [i];
+			}
+		}
+		capitals [n] = '\0';
+		if (!lower || n == 0) required = length;
+		else if (strcasecmp (input, capitals) == 0) return 1;
+	}
+	return typed >= required && typed <= length && strncasecmp (input, keyword, typed) == 0;
+}
+
+/* The keyword an answer names (as initget wrote it), or NULL. */
+static SymExp FindKeyword (const char *input, SymExp keywords)
+{
+	for (SymExp k = keywords; IsCons (k); k = Cdr (k)) {
+		const char *text = StringText (Car (k));
+		if (MatchesKeyword (input, text)) {
+			const char *comma = strchr (text, ',');
+			return comma ? MakeStringN (text, (size_t) (comma - text)) : Car (k);
+		}
+	}
+	return NULL;
+}
+
+/* ---- Reading answers -------------------------------------------------- */
+
+/* Prints the prompt and reads one answer; NULL (ERROR set) when the input
+   has ended. */
+static char *Ask (const char *prompt)
+{
+	char *line;
+	if (prompt != NULL) fputs (prompt, stdout);
+	line = ReadInputLine ();
+	if (line == NULL) LispError ("Function cancelled");
+	return line;
+}
+
+static char *Trim (char *text)
+{
+	char *end;
+	while (*text == ' ' || *text == '\t') ++text;
+	end = text + strlen (text);
+	while (end > text && (end [-1] == ' ' || end [-1] == '\t')) *--end = '\0';
+	return text;
+}
+
+static void Complain (const char *message)
+{
+	printf ("\n%s", message);
+}
+
+/* A number as the command line takes it: the whole answer, nothing else. */
+static int ParseReal (const char *text, double *value)
+{
+	char *end;
+	if (*text == '\0' || isspace ((unsigned char) *text)) return 0;
+	*value = strtod (text, &end);
+	return end != text && *end == '\0' && isfinite (*value);
+}
+
+static int ParseInt (const char *text, long *value)
+{
+	char *end;
+	if (*text == '\0' || isspace ((unsigned char) *text)) return 0;
+	*value = strtol (text, &end, 10);
+	return end != text && *end == '\0';
+}
+
+/* A point: "x,y" or "x,y,z"; relative to the base point "@dx,dy[,dz]",
+   "@dist<angle" (degrees) or "@" alone. */
+static int ParsePoint (const char *text, const double *base, double point [3])
+{
+	double offset [3] = { 0, 0, 0 };
+	int relative = 0;
+	char *copy = LispStrdup (text), *p = copy, *lt;
+	if (*p == '@') {
+		relative = 1;
+		++p;
+		if (*p == '\0') {
+			if (base == NULL) return 0;
+			memcpy (point, base, 3 * sizeof (double));
+			return 1;
+		}
+	}
+	if ((lt = strchr (p, '<')) != NULL) {
+		double distance, angle;
+		*lt = '\0';
+		if (!ParseReal (Trim (p), &distance) || !ParseReal (Trim (lt + 1), &angle)) return 0;
+		offset [0] = distance * cos (angle * PI / 180.0);
+		offset [1] = distance * sin (angle * PI / 180.0);
+		relative = 1;
+	} else {
+		int n = 0;
+		for (char *part = p;; ++n) {
+			char *comma = strchr (part, ',');
+			if (comma) *comma = '\0';
+			if (n == 3 || !ParseReal (Trim (part), &offset [n])) return 0;
+			if (!comma) break;
+			part = comma + 1;
+		}
+		if (n < 1) return 0;	/* at least x and y */
+	}
+	for (int i = 0; i < 3; ++i)
+		point [i] = (relative && base != NULL ? base [i] : 0.0) + offset [i];
+	return 1;
+}
+
+static SymExp PointList (const double p [3])
+{
+	return Cons (MakeReal (p [0]), Cons (MakeReal (p [1]), Cons (MakeReal (p [2]), NULL)));
+}
+
+/* The optional arguments of the point-based functions: [pt] [msg]. */
+static int PointArguments (int argc, SymExp *argv, int needsBase,
+	double base [3], int *hasBase, const char **prompt)
+{
+	SymExp point = NULL, message = NULL;
+	*hasBase = 0;
+	*prompt = NULL;
+	if (!ArgCount (argc, needsBase ? 1 : 0, 2)) return 0;
+	if (argc == 2) {
+		point = argv [0];
+		message = argv [1];
+	} else if (argc == 1) {
+		if (IsString (argv [0]) && !needsBase) message = argv [0];
+		else point = argv [0];
+	}
+	if (point != NULL || needsBase) {
+		if (!ArgPoint (point, base, NULL)) return 0;
+		*hasBase = 1;
+	}
+	if (message != NULL && !ArgString (message, prompt)) return 0;
+	return 1;
+}
+
+/* The answer to a numeric request that is not a number: a keyword, any
+   text when allowed, or nothing (the caller complains). */
+static SymExp OtherAnswer (const char *answer, int bits, SymExp keywords)
+{
+	SymExp k = FindKeyword (answer, keywords);
+	if (k != NULL) return k;
+	if (bits & AnyInput) return MakeString (answer);
+	return NULL;
+}
+
+/* Checks the conditions of initget on a number; 0 after a complaint. */
+static int NumberAllowed (double value, int bits)
+{
+	if ((bits & NoZero) && (bits & NoNegative) && value <= 0) {
+		Complain ("Value must be positive and nonzero.");
+		return 0;
+	}
+	if ((bits & NoZero) && value == 0) {
+		Complain ("Value must be nonzero.");
+		return 0;
+	}
+	if ((bits & NoNegative) && value < 0) {
+		Complain ("Value must be positive.");
+		return 0;
+	}
+	return 1;
+}
+
+/* ---- The input functions ---------------------------------------------- */
+
+/* (getstring [cr] [msg]): without cr the answer ends at its first blank. */
+SymExp Fn_Getstring (int argc, SymExp *argv)
+{
+	const char *prompt = NULL;
+	int spaces = 0;
+	char *answer;
+	if (!ArgCount (argc, 0, 2)) return NULL;
+	if (argc == 2) {
+		spaces = argv [0] != NULL;
+		if (!ArgString (argv [1], &prompt)) return NULL;
+	} else if (argc == 1 && argv [0] != NULL) {
+		if (IsString (argv [0])) prompt = StringText (argv [0]);
+		else spaces = 1;
+	}
+	if ((answer = Ask (prompt)) == NULL) return NULL;
+	if (!spaces) answer [strcspn (answer, " \t")] = '\0';
+	return MakeString (answer);
+}
+
+static int OptionalPrompt (int argc, SymExp *argv, const char **prompt)
+{
+	*prompt = NULL;
+	if (!ArgCount (argc, 0, 1)) return 0;
+	if (argc == 1 && argv [0] != NULL && !ArgString (argv [0], prompt)) return 0;
+	return 1;
+}
+
+/* (getint [msg]): an integer of 16 bits, as the drawing program takes it. */
+SymExp Fn_Getint (int argc, SymExp *argv)
+{
+	const char *prompt;
+	int bits;
+	SymExp keywords;
+	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
+	TakeConditions (&bits, &keywords);
+	for (;;) {
+		char *answer = Ask (prompt);
+		long value;
+		SymExp other;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (bits & NoNull) continue;
+			return (bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		if (ParseInt (answer, &value) && value >= -32768 && value <= 32767) {
+			if (NumberAllowed ((double) value, bits)) return MakeNumber ((int) value);
+			continue;
+		}
+		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
+		Complain ("Requires an integer value.");
+	}
+}
+
+/* (getreal [msg]) */
+SymExp Fn_Getreal (int argc, SymExp *argv)
+{
+	const char *prompt;
+	int bits;
+	SymExp keywords;
+	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
+	TakeConditions (&bits, &keywords);
+	for (;;) {
+		char *answer = Ask (prompt);
+		double value;
+		SymExp other;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (bits & NoNull) continue;
+			return (bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		if (ParseReal (answer, &value)) {
+			if (NumberAllowed (value, bits)) return MakeReal (value);
+			continue;
+		}
+		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
+		Complain ("Requires numeric value.");
+	}
+}
+
+/* getpoint and getcorner: a point, relative answers taken from the base. */
+static SymExp GetPoint (int argc, SymExp *argv, int needsBase)
+{
+	double base [3], point [3];
+	int hasBase, bits;
+	const char *prompt;
+	SymExp keywords;
+	if (!PointArguments (argc, argv, needsBase, base, &hasBase, &prompt)) return NULL;
+	TakeConditions (&bits, &keywords);
+	for (;;) {
+		char *answer = Ask (prompt);
+		SymExp other;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (bits & NoNull) continue;
+			return (bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		if (ParsePoint (answer, hasBase ? base : NULL, point)) return PointList (point);
+		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
+		Complain ("Point or option keyword required.");
+	}
+}
+
+SymExp Fn_Getpoint (int argc, SymExp *argv)
+{
+	return GetPoint (argc, argv, 0);
+}
+
+SymExp Fn_Getcorner (int argc, SymExp *argv)
+{
+	return GetPoint (argc, argv, 1);
+}
+
+/* getdist, getangle and getorient: a number, or a point that with the base
+   point (asked for as a second point when there is none) gives the value. */
+enum Measure { Distance, Angle };
+
+static SymExp GetMeasure (int argc, SymExp *argv, enum Measure measure)
+{
+	static const char *const complaint [] = {
+		"Requires numeric distance or two points.",
+		"Requires valid numeric angle or second point."
+	};
+	double base [3], point [3], value;
+	int hasBase, bits;
+	const char *prompt;
+	SymExp keywords;
+	if (!PointArguments (argc, argv, 0, base, &hasBase, &prompt)) return NULL;
+	TakeConditions (&bits, &keywords);
+	for (;;) {
+		char *answer = Ask (prompt);
+		SymExp other;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (bits & NoNull) continue;
+			return (bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		if (ParseReal (answer, &value)) {
+			if (measure == Angle) {
+				value = fmod (value * PI / 180.0, 2 * PI);
+				if (value < 0) value += 2 * PI;
+			}
+			if (NumberAllowed (value, bits)) return MakeReal (value);
+			continue;
+		}
+		if (ParsePoint (answer, hasBase ? base : NULL, point)) {
+			double from [3], dx, dy, dz;
+			if (hasBase) {
+				memcpy (from, base, sizeof from);
+			} else {
+				memcpy (from, point, sizeof from);
+				for (;;) {
+					char *second = Ask ("\nSecond point: ");
+					if (second == NULL) return NULL;
+					if (ParsePoint (Trim (second), from, point)) break;
+					Complain ("Invalid point.");
+				}
+			}
+			dx = point [0] - from [0];
+			dy = point [1] - from [1];
+			dz = (bits & NoZ) ? 0.0 : point [2] - from [2];
+			if (measure == Distance) return MakeReal (sqrt (dx * dx + dy * dy + dz * dz));
+			value = atan2 (dy, dx);
+			if (value < 0) value += 2 * PI;
+			return MakeReal (value);
+		}
+		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
+		Complain (complaint [measure]);
+	}
+}
+
+SymExp Fn_Getdist (int argc, SymExp *argv)
+{
+	return GetMeasure (argc, argv, Distance);
+}
+
+/* The angle base is east and angles go counter-clockwise, so an angle and
+   an orientation are the same here. */
+SymExp Fn_Getangle (int argc, SymExp *argv)
+{
+	return GetMeasure (argc, argv, Angle);
+}
+
+SymExp Fn_Getorient (int argc, SymExp *argv)
+{
+	return GetMeasure (argc, argv, Angle);
+}
+
+/* (getkword [msg]): one of the keywords of the initget before it. */
+SymExp Fn_Getkword (int argc, SymExp *argv)
+{
+	const char *prompt;
+	int bits;
+	SymExp keywords;
+	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
+	TakeConditions (&bits, &keywords);
+	if (keywords == NULL && !(bits & AnyInput)) return NULL;
+	for (;;) {
+		char *answer = Ask (prompt);
+		SymExp k;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (bits & NoNull) continue;
+			return (bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		if ((k = OtherAnswer (answer, bits, keywords)) != NULL) return k;
+		Complain ("Invalid option keyword.");
+	}
+}

@@ -1,0 +1,19 @@
+/* input.h -- lines of user input, shared by the input functions and the
+   host program's command prompt. */
+#ifndef INPUT_H
+#define INPUT_H
+
+/* Reads one line of standard input (without its line end) after flushing
+   standard output. An answer that was not typed at a terminal is echoed,
+   as the command line shows what was entered. NULL at the end of input. */
+char *ReadInputLine (void);
+/* Non-zero when standard input is a terminal. */
+int InputIsTerminal (void);
+
+/* What the last input left on the screen, for the host's output stream:
+   1 an echoed line whose line break is still owed to the next output, 2 a
+   line typed at a terminal, which moved to a new line itself; 0 once the
+   output went on. */
+extern int AfterInput;
+
+#endif

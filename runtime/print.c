@@ -1,0 +1,153 @@
+/* print.c -- printed forms of values, as AutoLISP shows them: symbols in
+   capitals, reals with six significant digits and always a decimal point,
+   strings quoted with escapes by prin1 and raw by princ. */
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "lisp.h"
+
+void RealText (char *buffer, size_t size, double value)
+{
+	char text [64], *e;
+	if (isnan (value)) { snprintf (buffer, size, "-1.#IND"); return; }
+	if (isinf (value)) { snprintf (buffer, size, value > 0 ? "1.#INF" : "-1.#INF"); return; }
+	snprintf (text, sizeof text, "%.6g", value);
+	e = strchr (text, 'e');
+	char mantissa [80], exponent [16] = "";
+	if (e) {
+		/* Three exponent digits: 1.0e+006. */
+		int ex = atoi (e + 1);
+		snprintf (exponent, sizeof exponent, "e%c%03d", ex < 0 ? '-' : '+', ex < 0 ? -ex : ex);
+		*e = '\0';
+	}
+	snprintf (mantissa, sizeof mantissa, "%s%s", text, strchr (text, '.') ? "" : ".0");
+	snprintf (buffer, size, "%s%s", mantissa, exponent);
+}
+
+static void AddName (TextBuffer *b, const char *name)
+{
+	for (; *name; ++name) {
+		char c = *name;
+		TextAddChar (b, c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c);
+	}
+}
+
+static void AddString (TextBuffer *b, const char *text, int escape)
+{
+	if (!escape) { TextAddString (b, text); return; }
+	TextAddChar (b, '"');
+	for (const unsigned char *p = (const unsigned char *) text; *p; ++p) {
+		switch (*p) {
+		case '\\': TextAddString (b, "\\\\"); break;
+		case '"': TextAddString (b, "\\\""); break;
+		case 27: TextAddString (b, "\\e"); break;
+		case '\n': TextAddString (b, "\\n"); break;
+		case '\r': TextAddString (b, "\\r"); break;
+		case '\t': TextAddString (b, "\\t"); break;
+		default:
+			if (*p < 32 || *p == 127) TextPrintf (b, "\\%03o", *p);
+			else TextAddChar (b, (char) *p);
+		}
+	}
+	TextAddChar (b, '"');
+}
+
+void PrintText (TextBuffer *b, SymExp x, int escape)
+{
+	char number [64];
+	if (x == NULL) { TextAddString (b, "nil"); return; }
+	switch (x->Type) {
+	case LT_INT: TextPrintf (b, "%d", x->Cell.Number); return;
+	case LT_REAL: RealText (number, sizeof number, x->Cell.Real); TextAddString (b, number); return;
+	case LT_STR: AddString (b, x->Cell.String.Text, escape); return;
+	case LT_SYM: AddName (b, AtomList [x->Cell.Symbol.Atom].Name); return;
+	case LT_SUBR: TextPrintf (b, "<Subr: #%x>", x->Cell.Subr.Id); return;
+	case LT_USUBR: TextPrintf (b, "<Exsubr: #%x>", x->Cell.Usubr.Id); return;
+	case LT_FILE: TextPrintf (b, "<File: #%x>", x->Cell.File.Id); return;
+	case LT_ENAME: TextPrintf (b, "<Entity name: %lx>", x->Cell.Handle.Id); return;
+	case LT_PICKSET: TextPrintf (b, "<Selection set: %lx>", x->Cell.Handle.Id); return;
+	case LT_CONS: break;
+	default: TextAddString (b, "<?>"); return;
+	}
+	TextAddChar (b, '(');
+	for (;;) {
+		PrintText (b, Car (x), escape);
+		x = Cdr (x);
+		if (x == NULL) break;
+		if (!IsCons (x)) {
+			TextAddString (b, " . ");
+			PrintText (b, x, escape);
+			break;
+		}
+		TextAddChar (b, ' ');
+	}
+	TextAddChar (b, ')');
+}
+
+char *PrintString (SymExp x, int escape)
+{
+	TextBuffer b;
+	TextInit (&b);
+	PrintText (&b, x, escape);
+	return b.text;
+}
+
+void PrintValue (FILE *stream, SymExp x, int escape)
+{
+	fputs (PrintString (x, escape), stream);
+}
+
+/* The stream of an optional file argument: nil or absent is the screen. */
+static FILE *OutputStream (int argc, SymExp *argv, int index)
+{
+	if (argc <= index || argv [index] == NULL) return LispOutput;
+	SymExp f = argv [index];
+	if (!TypeIs (f, LT_FILE) || f->Cell.File.Stream == NULL || f->Cell.File.Mode == 'r') {
+		BadArgument ("streamp", f);
+		return NULL;
+	}
+	return f->Cell.File.Stream;
+}
+
+static SymExp PrintCommon (int argc, SymExp *argv, int escape, const char *before, const char *after)
+{
+	if (!ArgCount (argc, 0, 2)) return NULL;
+	if (argc == 0) return NullSymbol;
+	FILE *out = OutputStream (argc, argv, 1);
+	if (out == NULL) return NULL;
+	fputs (before, out);
+	PrintValue (out, argv [0], escape);
+	fputs (after, out);
+	return argv [0];
+}
+
+SymExp Fn_Prin1 (int argc, SymExp *argv)
+{
+	return PrintCommon (argc, argv, 1, "", "");
+}
+
+SymExp Fn_Princ (int argc, SymExp *argv)
+{
+	return PrintCommon (argc, argv, 0, "", "");
+}
+
+SymExp Fn_Print (int argc, SymExp *argv)
+{
+	return PrintCommon (argc, argv, 1, "\n", " ");
+}
+
+SymExp Fn_Terpri (int argc, SymExp *argv)
+{
+	if (!ArgCount (argc, 0, 0)) return NULL;
+	fputc ('\n', LispOutput);
+	return NULL;
+}
+
+SymExp Fn_Prompt (int argc, SymExp *argv)
+{
+	const char *text;
+	if (!ArgCount (argc, 1, 1) || !ArgString (argv [0], &text)) return NULL;
+	fputs (text, LispOutput);
+	return NULL;
+}

@@ -1,0 +1,267 @@
+/* value.c -- allocation, constructors, type tests and list helpers. */
+#include <stdlib.h>
+#include <string.h>
+
+#include "lisp.h"
+
+SymExp NullSymbol;
+
+static void OutOfMemory (void)
+{
+	fputs ("; error: insufficient memory\n", stderr);
+	exit (1);
+}
+
+void *LispAlloc (size_t size)
+{
+	void *p = GC_MALLOC (size);
+	if (p == NULL) OutOfMemory ();
+	return p;
+}
+
+void *LispAllocAtomic (size_t size)
+{
+	void *p = GC_MALLOC_ATOMIC (size);
+	if (p == NULL) OutOfMemory ();
+	return p;
+}
+
+char *LispStrndup (const char *text, size_t length)
+{
+	char *p = LispAllocAtomic (length + 1);
+	memcpy (p, text, length);
+	p [length] = '\0';
+	return p;
+}
+
+char *LispStrdup (const char *text)
+{
+	return LispStrndup (text, strlen (text));
+}
+
+/* An atom cell: its first two words make it read as the list (atom). */
+static SymExp NewAtom (int type)
+{
+	SymExp x = LispAlloc (sizeof (struct LispCell));
+	x->Type = type;
+	x->Cell.AtomCar = x;
+	return x;
+}
+
+SymExp Cons (SymExp car, SymExp cdr)
+{
+	SymExp x = LispAlloc (sizeof (struct LispCell));
+	x->Type = LT_CONS;
+	x->Cell.Cons.Car = car;
+	x->Cell.Cons.Cdr = cdr;
+	return x;
+}
+
+/* Small integers are shared: loops and counters make them by the million. */
+#define SMALL_MIN (-16)
+#define SMALL_MAX 1024
+static SymExp SmallInts [SMALL_MAX - SMALL_MIN + 1];
+
+SymExp MakeNumber (int value)
+{
+	if (value >= SMALL_MIN && value <= SMALL_MAX) {
+		SymExp *slot = &SmallInts [value - SMALL_MIN];
+		if (*slot == NULL) {
+			*slot = NewAtom (LT_INT);
+			(*slot)->Cell.Number = value;
+		}
+		return *slot;
+	}
+	SymExp x = NewAtom (LT_INT);
+	x->Cell.Number = value;
+	return x;
+}
+
+SymExp MakeReal (double value)
+{
+	SymExp x = NewAtom (LT_REAL);
+	x->Cell.Real = value;
+	return x;
+}
+
+SymExp MakeStringOwned (char *gcText)
+{
+	SymExp x = NewAtom (LT_STR);
+	x->Cell.String.Text = gcText;
+	return x;
+}
+
+SymExp MakeStringN (const char *text, size_t length)
+{
+	return MakeStringOwned (LispStrndup (text, length));
+}
+
+SymExp MakeString (const char *text)
+{
+	return MakeStringOwned (LispStrdup (text ? text : ""));
+}
+
+SymExp MakeSymbol (const char *name)
+{
+	return AtomSymbol (InternAtom (name));
+}
+
+/* Called by atoms.c for every new atom. */
+SymExp NewSymbolCell (int atom)
+{
+	SymExp x = NewAtom (LT_SYM);
+	x->Cell.Symbol.Atom = atom;
+	return x;
+}
+
+/* Printed forms of functions and files carry a number; a counter keeps
+   them the same from run to run. */
+static int NextId = 0x1000;
+
+SymExp MakeFunction (QvrFunction function, int argumentCount)
+{
+	SymExp x = NewAtom (LT_USUBR);
+	x->Cell.Usubr.Function = function;
+	x->Cell.Usubr.ArgCount = argumentCount;
+	x->Cell.Usubr.Id = NextId++;
+	return x;
+}
+
+SymExp MakeSubr (const char *name, QvrSubrImpl impl, int special)
+{
+	SymExp x = NewAtom (LT_SUBR);
+	x->Cell.Subr.Impl = impl;
+	x->Cell.Subr.Name = name;
+	x->Cell.Subr.Special = special;
+	x->Cell.Subr.Id = NextId++;
+	return x;
+}
+
+SymExp MakeFile (FILE *stream, const char *name, int mode)
+{
+	SymExp x = NewAtom (LT_FILE);
+	x->Cell.File.Stream = stream;
+	x->Cell.File.Name = LispStrdup (name ? name : "");
+	x->Cell.File.Mode = mode;
+	x->Cell.File.Id = NextId++;
+	return x;
+}
+
+SymExp MakeHandle (int type, long id)
+{
+	SymExp x = NewAtom (type);
+	x->Cell.Handle.Id = id;
+	return x;
+}
+
+SymExp MakeBoolean (int truth)
+{
+	return truth ? TrueExprPtr : NULL;
+}
+
+int GetBoolean (SymExp x)
+{
+	return x != NULL;
+}
+
+/* repeat's count: an integer, as AutoLISP requires. */
+int GetNumber (SymExp x)
+{
+	if (IsInt (x)) return x->Cell.Number;
+	BadArgument ("fixnump", x);
+	return 0;
+}
+
+double NumberValue (SymExp x)
+{
+	return x->Type == LT_INT ? (double) x->Cell.Number : x->Cell.Real;
+}
+
+int ListLength (SymExp list)
+{
+	int n = 0;
+	for (; IsCons (list); list = Cdr (list)) ++n;
+	return list == NULL ? n : -1;
+}
+
+SymExp ListFromArray (int n, SymExp *items)
+{
+	SymExp list = NULL;
+	while (n > 0) list = Cons (items [--n], list);
+	return list;
+}
+
+SymExp NthCdr (SymExp list, int n)
+{
+	while (n-- > 0 && IsCons (list)) list = Cdr (list);
+	return list;
+}
+
+SymExp ReverseList (SymExp list)
+{
+	SymExp r = NULL;
+	for (; IsCons (list); list = Cdr (list)) r = Cons (Car (list), r);
+	return r;
+}
+
+void TextInit (TextBuffer *b)
+{
+	b->capacity = 64;
+	b->length = 0;
+	b->text = LispAllocAtomic (b->capacity);
+	b->text [0] = '\0';
+}
+
+void TextAdd (TextBuffer *b, const char *text, size_t length)
+{
+	if (b->length + length + 1 > b->capacity) {
+		size_t cap = b->capacity * 2;
+		while (cap < b->length + length + 1) cap *= 2;
+		char *p = LispAllocAtomic (cap);
+		memcpy (p, b->text, b->length);
+		b->text = p;
+		b->capacity = cap;
+	}
+	memcpy (b->text + b->length, text, length);
+	b->length += length;
+	b->text [b->length] = '\0';
+}
+
+void TextAddString (TextBuffer *b, const char *text)
+{
+	TextAdd (b, text, strlen (text));
+}
+
+void TextAddChar (TextBuffer *b, char c)
+{
+	TextAdd (b, &c, 1);
+}
+
+void TextPrintf (TextBuffer *b, const char *format, ...)
+{
+	char small [256];
+	va_list ap;
+	va_start (ap, format);
+	int n = vsnprintf (small, sizeof small, format, ap);
+	va_end (ap);
+	if (n < 0) return;
+	if ((size_t) n < sizeof small) {
+		TextAdd (b, small, (size_t) n);
+		return;
+	}
+	char *big = LispAllocAtomic ((size_t) n + 1);
+	va_start (ap, format);
+	vsnprintf (big, (size_t) n + 1, format, ap);
+	va_end (ap);
+	TextAdd (b, big, (size_t) n);
+}
+
+int StringCompareFold (const char *a, const char *b)
+{
+	for (;; ++a, ++b) {
+		int ca = (unsigned char) *a, cb = (unsigned char) *b;
+		if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
+		if (cb >= 'A' && cb <= 'Z') cb += 'a' - 'A';
+		if (ca != cb || ca == 0) return ca - cb;
+	}
+}

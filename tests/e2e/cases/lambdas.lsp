@@ -1,0 +1,28 @@
+;; Quoted lambdas with mapcar and apply; built-in and user functions
+;; passed as values.
+(defun call-with (f a b) (f a b))
+(defun call-one (f a) (f a))
+(defun twice (x) (* 2 x))
+
+(defun c:lambdas ()
+  (prin1 (mapcar '(lambda (x) (* x x)) '(1 2 3))) (terpri)
+  (prin1 (mapcar '(lambda (a b) (list a b)) '(1 2) '("x" "y"))) (terpri)
+  (prin1 (apply '(lambda (a b c) (+ a (* b c))) '(1 2 3))) (terpri)
+  (prin1 (apply 'strcat '("a" "b" "c"))) (terpri)
+  (prin1 (mapcar '1+ '(1 2 3))) (terpri)
+  (prin1 (mapcar 'car '((a b) (c d)))) (terpri)
+  (prin1 (mapcar 'twice '(4 5))) (terpri)
+  (prin1 (apply 'twice '(21))) (terpri)
+  (prin1 (mapcar '(lambda (s) (strcase s)) '("ab" "cd"))) (terpri)
+  (princ))
+
+(defun c:values (/ op)
+  (setq op +)
+  (prin1 (op 2 3)) (terpri)
+  (prin1 (call-with * 4 5)) (terpri)
+  (prin1 (call-one twice 7)) (terpri)
+  (prin1 (apply op '(1 2 3))) (terpri)
+  (prin1 (mapcar op '(1 2) '(3 4))) (terpri)
+  (prin1 (eval (list 'op 10 20))) (terpri)
+  (prin1 (type op)) (terpri)
+  (princ))

@@ -1,0 +1,62 @@
+// Arithmetic: 32-bit wrap-around, int/real contagion, division, comparison.
+#include <gtest/gtest.h>
+
+#include "lisp_test.h"
+
+struct Case {
+  const char* source;
+  const char* result;
+};
+
+TEST(Numbers, IntegersWrapAroundAt32Bits) {
+  const Case cases[] = {
+      {"(+ 2147483647 1)", "-2147483648"},
+      {"(- -2147483648 1)", "2147483647"},
+      {"(* 65536 65536)", "0"},
+      {"(* 65537 65537)", "131073"},
+      {"(1+ 2147483647)", "-2147483648"},
+      {"(1- -2147483648)", "2147483647"},
+      {"(- -2147483648)", "-2147483648"},
+      {"(/ -2147483648 -1)", "-2147483648"},
+      {"(* 2147483647 2)", "-2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+}
+
+TEST(Numbers, OneRealMakesTheResultReal) {
+  const Case cases[] = {
+      {"(+)", "0"},          {"(*)", "0"},           {"(* 3)", "3"},
+      {"(- 5)", "-5"},       {"(- 5.0)", "-5.0"},    {"(+ 1 2 3 4.5)", "10.5"},
+      {"(+ 1 2.0)", "3.0"},  {"(/ 7 2)", "3"},       {"(/ -7 2)", "-3"},
+      {"(/ 7 2.0)", "3.5"},  {"(/ 12.0 5)", "2.4"},  {"(/ 100 20.0 2)", "2.5"},
+      {"(/ 8 2 2)", "2"},    {"(* 2 3 4.0)", "24.0"}, {"(1+ 1.5)", "2.5"},
+      {"(- 10 1 2)", "7"},   {"(/ 5)", "5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+}
+
+TEST(Numbers, BadOperandsAreAutoLispErrors) {
+  const Case cases[] = {
+      {"(/ 1 0)", "; error: divide by zero\n"},
+      {"(/ 1.0 0)", "; error: divide by zero\n"},
+      {"(/ 1 0.0)", "; error: divide by zero\n"},
+      {"(+ 1 nil)", "; error: bad argument type: numberp: nil\n"},
+      {"(* \"2\" 3)", "; error: bad argument type: numberp: \"2\"\n"},
+      {"(1+ 'a)", "; error: bad argument type: numberp: A\n"},
+      {"(1+)", "; error: too few arguments\n"},
+      {"(1+ 1 2)", "; error: too many arguments\n"},
+      {"(< 1 \"a\")", "; error: bad argument type: numberp: \"a\"\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+}
+
+TEST(Numbers, ComparisonsTakeNumbersOrStrings) {
+  const Case cases[] = {
+      {"(= 1 1.0)", "T"},          {"(= 1 1 2)", "nil"},       {"(= \"a\" \"a\")", "T"},
+      {"(< 1 2 3)", "T"},          {"(< 1 3 2)", "nil"},       {"(<= 1 1 2)", "T"},
+      {"(> 3 2.5 1)", "T"},        {"(>= 2 2 3)", "nil"},      {"(< \"a\" \"b\")", "T"},
+      {"(> \"a\" \"A\")", "T"},    {"(/= 10 20)", "T"},        {"(/= \"you\" \"you\")", "nil"},
+      {"(/= 10 20 10 20 20)", "nil"}, {"(/= 10 20 10 20)", "T"}, {"(= 5)", "T"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+}
