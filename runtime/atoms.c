@@ -1,16 +1,20 @@
 /* atoms.c -- the atom table: interning by name without regard to case,
-   values, and the saved values of dynamic binding. A local binding saves
-   the atom's value and DelLocal gives it back, so a callee sees the locals
-   of its callers, as in AutoLISP. */
+   values, and dynamic binding. A local binding saves the atom's value on
+   the binding stack and DelLocal gives it back, so a callee sees the
+   locals of its callers, as in AutoLISP. */
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "lisp.h"
 
-struct SavedValue {
-	SymExp Value;
-	struct SavedValue *Next;
-};
+/* The binding stack: one entry per shadowed value. DelLocal need not come
+   in the reverse order of InsLocal (generated code deletes the locals of a
+   function in declaration order), so an entry is found from the top and,
+   when it is not the top, marked done; done entries leave with the top. */
+struct Binding { int Atom; SymExp Saved; };
+static struct Binding *Bindings;	/* GC memory: the saved values stay alive */
+static int BindingCount, BindingCapacity;
 
 HashTable *AtomList;
 static int Atoms, Capacity;
@@ -72,7 +76,6 @@ int InternAtom (const char *name)
 		if (*p >= 'A' && *p <= 'Z') *p += 'a' - 'A';
 	row->Name = copy;
 	row->Value = NULL;
-	row->Saved = NULL;
 	row->Builtin = NULL;
 	row->Symbol = NewSymbolCell (a);
 	if (Atoms > BucketCount * 2) {
@@ -82,6 +85,23 @@ int InternAtom (const char *name)
 		row->Next = Buckets [b];
 		Buckets [b] = a;
 	}
+	return a;
+}
+
+/* Generated code names atoms by string literals, the same pointer at every
+   call: a cache by pointer spares the hashing. A hit is checked against
+   the atom's (lower-case) name, so a reused buffer can never mislead it. */
+#define NAME_CACHE 1024
+static struct { const char *Key; int Atom; } NameCache [NAME_CACHE];
+
+int AtomOfName (const char *name)
+{
+	unsigned slot = (unsigned) (((uintptr_t) name >> 3) % NAME_CACHE);
+	int a = NameCache [slot].Atom;
+	if (NameCache [slot].Key == name && strcmp (AtomList [a].Name, name) == 0) return a;
+	a = InternAtom (name);
+	NameCache [slot].Key = name;
+	NameCache [slot].Atom = a;
 	return a;
 }
 
@@ -117,42 +137,50 @@ static SymExp InitialValue (int atom, SymExp value)
 
 void PushLocal (int atom, SymExp value)
 {
-	struct SavedValue *s = LispAlloc (sizeof *s);
-	s->Value = AtomList [atom].Value;
-	s->Next = AtomList [atom].Saved;
-	AtomList [atom].Saved = s;
+	if (BindingCount == BindingCapacity) {
+		int cap = BindingCapacity ? BindingCapacity * 2 : 1024;
+		struct Binding *grown = LispAlloc (sizeof *grown * (size_t) cap);
+		if (BindingCount) memcpy (grown, Bindings, sizeof *grown * (size_t) BindingCount);
+		Bindings = grown;
+		BindingCapacity = cap;
+	}
+	Bindings [BindingCount].Atom = atom;
+	Bindings [BindingCount].Saved = AtomList [atom].Value;
+	++BindingCount;
 	if (atom != nil) AtomList [atom].Value = value;
 }
 
 void PopLocal (int atom)
 {
-	struct SavedValue *s = AtomList [atom].Saved;
-	if (s == NULL) return;		/* unbalanced: keep the value */
-	AtomList [atom].Value = s->Value;
-	AtomList [atom].Saved = s->Next;
+	int k = BindingCount - 1;
+	while (k >= 0 && Bindings [k].Atom != atom) --k;
+	if (k < 0) return;		/* unbalanced: keep the value */
+	AtomList [atom].Value = Bindings [k].Saved;
+	Bindings [k].Atom = -1;
+	Bindings [k].Saved = NULL;
+	while (BindingCount > 0 && Bindings [BindingCount - 1].Atom < 0) --BindingCount;
 }
 
+/* Undoes what is left, newest first: every atom gets its outermost value. */
 void RestoreShadowedAtoms (void)
 {
-	for (int a = 0; a < Atoms; ++a) {
-		struct SavedValue *s = AtomList [a].Saved;
-		if (s == NULL) continue;
-		while (s->Next) s = s->Next;
-		AtomList [a].Value = s->Value;
-		AtomList [a].Saved = NULL;
+	while (BindingCount > 0) {
+		struct Binding *b = &Bindings [--BindingCount];
+		if (b->Atom >= 0) AtomList [b->Atom].Value = b->Saved;
+		b->Saved = NULL;
 	}
 }
 
 int InsLocal (HashTable *table, const char *name, SymExp value)
 {
-	int a = InternAtom (name);
+	int a = AtomOfName (name);
 	PushLocal (a, InitialValue (a, value));
 	return a;
 }
 
 int InsGlobal (HashTable *table, const char *name, SymExp value)
 {
-	int a = InternAtom (name);
+	int a = AtomOfName (name);
 	/* A marker never replaces a value the atom already has. */
 	if (value == QVRSubr || value == QVRExtSubr) {
 		if (AtomList [a].Value == NULL) AtomList [a].Value = AtomList [a].Builtin;
@@ -172,19 +200,8 @@ void DelLocal (HashTable *table, int atom)
 	PopLocal (atom);
 }
 
-SymExp GetLocal (HashTable *table, int atom)
-{
-	return AtomList [atom].Value;
-}
-
-void PutLocal (HashTable *table, int atom, SymExp value)
-{
-	if (atom != nil) AtomList [atom].Value = value;
-}
-
 char *GetName (SymExp symbol)
 {
-	if (symbol == NULL) return "nil";
 	if (!IsSymbol (symbol)) {
 		BadArgument ("symbolp", symbol);
 		return NULL;

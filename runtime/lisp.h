@@ -93,6 +93,7 @@ void TextPrintf (TextBuffer *b, const char *format, ...);
 
 int InternAtom (const char *name);		/* by name without regard to case */
 int FindAtom (const char *name);		/* -1 when never interned */
+int AtomOfName (const char *name);		/* InternAtom, faster for literals */
 int AtomCount (void);
 SymExp AtomSymbol (int atom);			/* the atom's unique symbol cell */
 SymExp SymbolValue (SymExp symbol);		/* value of a symbol; nil for nil */

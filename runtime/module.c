@@ -31,6 +31,9 @@ static void InitRuntime (void)
 	if (Initialised) return;
 	Initialised = 1;
 	GC_INIT ();
+	/* A heap of some size from the start: a small one is collected after
+	   every few hundred kilobytes of garbage. */
+	if (GC_get_heap_size () < (16u << 20)) GC_expand_hp ((16u << 20) - GC_get_heap_size ());
 	LispOutput = stdout;
 	EndArgList = Marker ();
 	DOTTED = Marker ();

@@ -55,6 +55,11 @@ static SymExp AccValue (const Acc *acc)
 static SymExp Arithmetic (int op, int argc, SymExp *argv)
 {
 	Acc acc = { 0, 0, 0.0 };
+	/* Two integers, the common case, directly. */
+	if (argc == 2 && IsInt (argv [0]) && IsInt (argv [1]) && op != OP_DIV) {
+		int a = IntValue (argv [0]), b = IntValue (argv [1]);
+		return MakeNumber (op == OP_ADD ? WrapAdd (a, b) : op == OP_SUB ? WrapSub (a, b) : WrapMul (a, b));
+	}
 	if (argc == 0) return MakeNumber (0);
 	if (!IsNumber (argv [0])) return BadArgument ("numberp", argv [0]);
 	if (IsInt (argv [0])) acc.i = IntValue (argv [0]);
@@ -124,6 +129,10 @@ static int Holds (int relation, int c)
 static SymExp Comparison (int relation, int argc, SymExp *argv)
 {
 	int ok, truth = 1;
+	if (argc == 2 && IsInt (argv [0]) && IsInt (argv [1])) {
+		int a = IntValue (argv [0]), b = IntValue (argv [1]);
+		return MakeBoolean (Holds (relation, (a > b) - (a < b)));
+	}
 	if (!ArgCount (argc, 1, -1)) return NULL;
 	if (argc == 1) {
 		if (!IsNumber (argv [0]) && !IsString (argv [0])) return BadArgument ("numberp", argv [0]);

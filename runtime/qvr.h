@@ -60,7 +60,6 @@ typedef int _Boolean;
 typedef struct HashTable {
 	char *Name;
 	SymExp Value;
-	struct SavedValue *Saved;	/* values shadowed by locals, newest first */
 	SymExp Symbol;			/* the atom's unique symbol cell */
 	SymExp Builtin;			/* a built-in's SUBR value, else NULL */
 	int Next;			/* next atom of the same hash bucket, -1 at the end */
@@ -104,13 +103,17 @@ int InsLocal (HashTable *table, const char *name, SymExp value);
 int InsGlobal (HashTable *table, const char *name, SymExp value);
 void InsTmpLocal (HashTable *table, int atom);
 void DelLocal (HashTable *table, int atom);
-SymExp GetLocal (HashTable *table, int atom);
-void PutLocal (HashTable *table, int atom, SymExp value);
+/* The value of an atom, and its change. Macros: they are the most frequent
+   calls of compiled code, which is built without optimisation. nil's atom
+   keeps its value. */
+#define GetLocal(table, atom) ((table) [atom].Value)
+#define PutLocal(table, atom, value) \
+	((void) ((atom) != nil ? ((table) [atom].Value = (value)) : NULL))
 char *GetName (SymExp symbol);
 void PutSymbol (HashTable *table, char *name, SymExp value);
 
 /* Tests */
-int GetBoolean (SymExp x);
+#define GetBoolean(x) ((x) != NULL)
 int GetNumber (SymExp x);
 int IsFunction (SymExp x);
 QvrFunction GetFunction (SymExp x);

@@ -103,7 +103,7 @@ SymExp MakeString (const char *text)
 
 SymExp MakeSymbol (const char *name)
 {
-	return AtomSymbol (InternAtom (name));
+	return AtomSymbol (AtomOfName (name));
 }
 
 /* Called by atoms.c for every new atom. */
@@ -157,11 +157,6 @@ SymExp MakeHandle (int type, long id)
 SymExp MakeBoolean (int truth)
 {
 	return truth ? TrueExprPtr : NULL;
-}
-
-int GetBoolean (SymExp x)
-{
-	return x != NULL;
 }
 
 /* repeat's count: an integer, as AutoLISP requires. */
