@@ -69,6 +69,22 @@ TEST(Geometry, TransBetweenWorldAndObjectSystems) {
   for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
 }
 
+TEST(Geometry, TransWithAnEntitysSystem) {
+  // An entity name stands for its extrusion direction (210), the world
+  // when it has none.
+  const Case cases[] = {
+      {"(entmake '((0 . \"CIRCLE\") (10 1.0 2.0 3.0) (40 . 1.0) (210 1.0 0.0 0.0))) "
+       "(setq tc (entlast)) (trans '(1 2 3) tc 0)",
+       "(3.0 1.0 2.0)"},
+      {"(trans '(3 1 2) 0 tc)", "(1.0 2.0 3.0)"},
+      {"(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 1.0 0.0))) "
+       "(setq tl (entlast)) (trans '(1 2 3) tl 0)",
+       "(1.0 2.0 3.0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  EXPECT_EQ(Transcript("(entdel tl) (trans '(1 2 3) tl 0)"), "; error: AutoCAD rejected function\n");
+}
+
 TEST(Geometry, BadArgumentsAreAutoLispErrors) {
   const Case cases[] = {
       {"(distance '(1 2) 5)", "; error: bad argument type: 2D/3D point: 5\n"},
