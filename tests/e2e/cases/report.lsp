@@ -1,7 +1,8 @@
 ;; A file report: parts written to a data file, read back line by line,
 ;; split into fields and totalled; the report goes to a file of its own,
-;; which is read back and shown. Appending, files that are not there, and
-;; a source written at run time and loaded.
+;; which is read back and shown. Appending, files that are not there, a
+;; source written at run time and loaded, and lines and characters read
+;; from the keyboard.
 (defun fields (line / i start out)
   (setq i 1 start 1)
   (while (<= i (strlen line))
@@ -84,6 +85,15 @@
   (terpri)
   (prin1 (eval (read "(scaled 4)")))
   (terpri)
+  (princ))
+
+(defun c:typed (/ title codes c)
+  (princ "\nTitle: ")
+  (setq title (read-line))
+  (princ "\nKeys: ")
+  (while (/= (setq c (read-char)) 10) (setq codes (cons c codes)))
+  (princ "\n")
+  (prin1 (list title (reverse codes)))
   (princ))
 
 (defun c:badfile () (read-line "parts.dat"))
