@@ -38,6 +38,9 @@ TEST(Linking, NoRuntimeNameLooksLikeAnAtomVariable) {
   // The atoms the runtime owns by design, and a name fixed by generated code.
   auto owned = [](const std::string& n) { return n == "Pi" || n == "Pause" || n == "Quelda_link"; };
   std::string command = std::string("nm -g --defined-only ") + QVR_RUNTIME_LIBRARY;
+#ifdef QVR_HOST_LIBRARY
+  command += std::string(" ") + QVR_HOST_LIBRARY;  // ads.a is linked into every program too
+#endif
   FILE* nm = popen(command.c_str(), "r");
   ASSERT_NE(nm, nullptr);
   char line[512];
