@@ -356,6 +356,15 @@ static int StepFixed (Command *c, SymExp a)
 	return c->Count >= c->Form->N;
 }
 
+/* POINT: one point. */
+static int StepPoint (Command *c, SymExp a)
+{
+	double p [3];
+	if (PointAnswer (a, p))
+		Make ("POINT", Cons (Pair (10, Point3 (p)), NULL));
+	return 1;
+}
+
 /* Answers up to an empty one. */
 static int StepLoop (Command *c, SymExp a)
 {
@@ -1116,7 +1125,7 @@ static const Form Forms [] = {
 	{ "MEASURE", StepDivide, 0 }, { "MIRROR", StepSelectThen, 3 }, { "MOVE", StepSelectThen, 2 },
 	{ "MSPACE", StepFixed, 0 }, { "MTEXT", StepLoop, 0 }, { "OFFSET", StepLoop, 0 },
 	{ "ORTHO", StepFixed, 1 }, { "OSNAP", StepFixed, 1 }, { "PAN", StepFixed, 2 },
-	{ "PEDIT", StepPedit, 0 }, { "PLINE", StepPline, 0 }, { "POINT", StepFixed, 1 },
+	{ "PEDIT", StepPedit, 0 }, { "PLINE", StepPline, 0 }, { "POINT", StepPoint, 0 },
 	{ "POLYGON", StepFixed, 4 }, { "PSPACE", StepFixed, 0 }, { "QSAVE", StepFixed, 0 },
 	{ "QTEXT", StepFixed, 1 }, { "QUIT", StepFixed, 1 }, { "RECTANG", StepRectang, 0 },
 	{ "RECTANGLE", StepRectang, 0 }, { "REDRAW", StepFixed, 0 }, { "REDRAWALL", StepFixed, 0 },

@@ -243,6 +243,34 @@ static SymExp EndBlock (void)
 	return GroupValue (record->Groups, 2);
 }
 
+/* A symbol-table entry made by entmake: a layer, linetype, text style,
+   dimension style, UCS, view or application name. */
+static SymExp MakeRecord (SymExp list, const char *table)
+{
+	SymExp head = NULL, *tail = &head, lt;
+	for (SymExp g = list; IsCons (g); g = Cdr (g)) {
+		SymExp group = NormalGroup (Car (g));
+		if (group == NULL) return NULL;
+		*tail = Cons (group, NULL);
+		tail = &Cdr (*tail);
+	}
+	if (strcmp (table, "LAYER") == 0 && (lt = GroupOf (head, 6)) != NULL
+		&& FindRecord ("LTYPE", StringText (Cdr (lt))) == NULL)
+		return NULL;
+	if (AddRecord (table, head) == NULL) return NULL;
+	MarkModified (2);
+	return list;
+}
+
+/* The symbol table an entity list's type names, if any. */
+static const char *RecordTable (SymExp list)
+{
+	SymExp type = GroupValue (list, 0);
+	const char *table;
+	if (!IsString (type) || (table = TableName (StringText (type))) == NULL) return NULL;
+	return strcmp (table, "BLOCK") == 0 || strcmp (table, "VPORT") == 0 ? NULL : table;
+}
+
 /* entmake's work; *made receives the entity when one was added to the
    drawing at once. */
 static SymExp Entmake (SymExp list, DrawObject **made)
@@ -252,6 +280,10 @@ static SymExp Entmake (SymExp list, DrawObject **made)
 	const char *type;
 	*made = NULL;
 	if (list == NULL) { CancelPending (); return NULL; }
+	if (RecordTable (list) != NULL) {
+		if (BlockHeader != NULL || PendingComplex != NULL) { CancelPending (); return NULL; }
+		return MakeRecord (list, RecordTable (list));
+	}
 	if ((groups = Prepare (list, &t, &xdata)) == NULL) {
 		if (!ERROR) PendingComplex = NULL, ComplexType = NULL;
 		return NULL;
@@ -510,7 +542,7 @@ static SymExp Select (const char *prompt)
 	double p [3];
 	DrawObject *o = NULL;
 	EnsureDrawing ();
-	fputs (prompt != NULL ? prompt : "Select object: ", stdout);
+	fputs (prompt != NULL ? prompt : "\nSelect object: ", stdout);
 	if ((answer = ReadInputLine ()) == NULL) return LispError ("Function cancelled");
 	while (*answer == ' ') ++answer;
 	if (*answer == '\0') return NULL;

@@ -138,6 +138,15 @@ static const char *OperatorOf (SymExp item)
 
 static int Term (Cursor *c);
 
+/* "AND>", "or>" ...: the end of a group; ">" alone is a test. */
+static int IsClosing (const char *op)
+{
+	static const char *const names [] = { "AND>", "OR>", "XOR>", "NOT>" };
+	for (int i = 0; i < 4; ++i)
+		if (StringCompareFold (op, names [i]) == 0) return 1;
+	return 0;
+}
+
 /* The operands of a grouping operator up to its closing operator. */
 static int Group (Cursor *c, const char *name)
 {
@@ -146,7 +155,7 @@ static int Group (Cursor *c, const char *name)
 		const char *op;
 		if (!IsCons (c->Next)) { c->Bad = 1; return 0; }
 		op = IsCons (Car (c->Next)) ? OperatorOf (Car (c->Next)) : NULL;
-		if (op != NULL && op [0] != '<' && op [strlen (op) - 1] == '>') {
+		if (op != NULL && IsClosing (op)) {
 			char closing [8];
 			snprintf (closing, sizeof closing, "%s>", name);
 			if (StringCompareFold (op, closing) != 0) { c->Bad = 1; return 0; }

@@ -228,7 +228,7 @@ int SelectionAnswer (SelectionSet *set, char *answer, int *remove)
 int ReadSelection (SelectionSet *set, const char *prompt, int single)
 {
 	int remove = 0;
-	const char *text = prompt ? prompt : "Select objects: ";
+	const char *text = prompt ? prompt : "\nSelect objects: ";
 	for (int first = 1;; first = 0) {
 		char *answer;
 		fputs (first ? text : "\nSelect objects: ", stdout);
