@@ -89,7 +89,7 @@ static void Fixed (char *out, size_t size, double value, int decimals, int dimzi
 	Suppress (out, dimzin);
 }
 
-/* Whole numbers of a fraction of 2^bits (at most 8 bits). */
+/* Units of 1/2^bits split into whole units and a reduced fraction n/d. */
 static void Fraction (long long units, int bits, long long *whole, int *numerator, int *denominator)
 {
 	int d = 1 << bits;
