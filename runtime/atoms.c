@@ -15,6 +15,9 @@
 struct Binding { int Atom; SymExp Saved; };
 static struct Binding *Bindings;	/* GC memory: the saved values stay alive */
 static int BindingCount, BindingCapacity;
+/* Bindings below the floor outlive commands: a program compiled with /l1
+   binds its own symbols with InsLocal in initApp, once for the run. */
+static int BindingFloor;
 
 HashTable *AtomList;
 static int Atoms, Capacity;
@@ -158,17 +161,23 @@ void PopLocal (int atom)
 	AtomList [atom].Value = Bindings [k].Saved;
 	Bindings [k].Atom = -1;
 	Bindings [k].Saved = NULL;
-	while (BindingCount > 0 && Bindings [BindingCount - 1].Atom < 0) --BindingCount;
+	while (BindingCount > BindingFloor && Bindings [BindingCount - 1].Atom < 0) --BindingCount;
 }
 
-/* Undoes what is left, newest first: every atom gets its outermost value. */
+/* Undoes what is left above the floor, newest first: every atom gets the
+   value it had before the command. */
 void RestoreShadowedAtoms (void)
 {
-	while (BindingCount > 0) {
+	while (BindingCount > BindingFloor) {
 		struct Binding *b = &Bindings [--BindingCount];
 		if (b->Atom >= 0) AtomList [b->Atom].Value = b->Saved;
 		b->Saved = NULL;
 	}
+}
+
+void KeepBindings (void)
+{
+	BindingFloor = BindingCount;
 }
 
 int InsLocal (HashTable *table, const char *name, SymExp value)

@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "lisp.h"
+#include "drawing/drawing.h"
 
 #define PI 3.14159265358979323846
 
@@ -20,17 +21,11 @@
 
 /* ---- Settings ---------------------------------------------------------- */
 
-/* The system variables that shape the text, with the drawing program's
-   initial values until the drawing's own table answers. */
+/* A system variable that shapes the text (an integer). */
 static int Setting (const char *name)
 {
-	static const struct { const char *name; int value; } defaults [] = {
-		{ "LUNITS", 2 }, { "LUPREC", 4 }, { "AUNITS", 0 }, { "AUPREC", 0 },
-		{ "DIMZIN", 0 }, { "UNITMODE", 0 },
-	};
-	for (size_t i = 0; i < sizeof defaults / sizeof defaults [0]; ++i)
-		if (strcmp (defaults [i].name, name) == 0) return defaults [i].value;
-	return 0;
+	SymExp value = SysvarGet (name);
+	return IsInt (value) ? IntValue (value) : 0;
 }
 
 static SymExp Rejected (void)
@@ -94,7 +89,7 @@ static void Fixed (char *out, size_t size, double value, int decimals, int dimzi
 	Suppress (out, dimzin);
 }
 
-/* Whole numbers of a fraction of 2^bits (at most 8 bits). */
+/* Units of 1/2^bits split into whole units and a reduced fraction n/d. */
 static void Fraction (long long units, int bits, long long *whole, int *numerator, int *denominator)
 {
 	int d = 1 << bits;

@@ -53,6 +53,7 @@ SymExp BadArgument (const char *predicate, SymExp value)
 void ResetError (void)
 {
 	if (ERROR) RestoreShadowedAtoms ();
+	KeepBindings ();
 	ERROR = 0;
 	InErrorHandler = 0;
 	ResetFrames ();

@@ -32,7 +32,6 @@ char *ReadInputLine (void)
 	int c;
 	fflush (stdout);
 	TextInit (&b);
-	TextAdd (&b, "", 0);
 	while ((c = getchar ()) != EOF && c != '\n')
 		if (c != '\r') TextAddChar (&b, (char) c);
 	if (c == EOF && b.length == 0) return NULL;

@@ -101,8 +101,10 @@ void SetSymbolValue (SymExp symbol, SymExp value);
 void PushLocal (int atom, SymExp value);	/* shadow: save the value, set a new one */
 void PopLocal (int atom);			/* restore the newest saved value */
 /* After an error, locals whose restoring was skipped (a compiled foreach
-   left by its error exit) get their outermost values back. */
+   left by its error exit) get their values from before the command back. */
 void RestoreShadowedAtoms (void);
+/* The bindings made so far outlive commands (ResetError calls it). */
+void KeepBindings (void);
 SymExp NewSymbolCell (int atom);		/* value.c, for atoms.c only */
 
 /* ---- Errors (error.c) ------------------------------------------------- */
@@ -113,7 +115,9 @@ SymExp NewSymbolCell (int atom);		/* value.c, for atoms.c only */
 SymExp LispError (const char *format, ...);
 /* "bad argument type: PREDICATE VALUE" with AutoLISP's punctuation. */
 SymExp BadArgument (const char *predicate, SymExp value);
-/* Clears the error state between commands (the host's command boundary). */
+/* The command boundary: clears the error state, gives back what an error
+   left bound, and keeps what is bound now for the next commands. The host
+   calls it after initApp and after every command. */
 void ResetError (void);
 /* Non-zero while the user's *error* function runs. */
 extern int InErrorHandler;

@@ -247,13 +247,18 @@ static int RunOnBigStack (struct HostRun *run)
    any other thread for each collection. */
 static int BigMainStack (char *argv [])
 {
+	static char self [4096];
 	struct rlimit limit;
 	if (getrlimit (RLIMIT_STACK, &limit) != 0) return 0;
 	if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= (rlim_t) HostStack) return 1;
 	if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < (rlim_t) HostStack) return 0;
 	limit.rlim_cur = HostStack;
 	if (setrlimit (RLIMIT_STACK, &limit) != 0) return 0;
-	execv ("/proc/self/exe", argv);
+	/* By its real name, which the process then keeps. */
+	ssize_t n = readlink ("/proc/self/exe", self, sizeof self - 1);
+	if (n <= 0 || (size_t) n >= sizeof self - 1) return 0;
+	self [n] = '\0';
+	execv (self, argv);
 	return 0;
 }
 

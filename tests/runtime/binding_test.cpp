@@ -75,3 +75,12 @@ TEST(Binding, MarkersStandForTheBuiltIn) {
   InsGlobal(AtomList, "bn-user", NULL);  // NULL never clears a value
   EXPECT_EQ(IntValue(GetLocal(AtomList, defined)), 7);
 }
+
+TEST(Binding, BindingsOfTheStartOutliveErrors) {
+  StartRuntime();
+  // initApp of a program compiled with /l1 binds its own symbols with InsLocal.
+  int own = InsLocal(AtomList, "bn-own", NULL);
+  ResetError();  // the host: after initApp
+  EXPECT_EQ(Value("(setq bn-own 'kept) (car 1) bn-own"), "KEPT");
+  DelLocal(AtomList, own);
+}

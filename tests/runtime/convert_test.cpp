@@ -221,3 +221,53 @@ TEST(Convert, BadArgumentsAreAutoLispErrors) {
   };
   for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
 }
+
+// The defaults and the zero and typing rules come from the drawing's
+// system variables; each case sets what it needs and the test puts the
+// initial values back.
+TEST(Convert, SystemVariablesShapeTheText) {
+  const Case cases[] = {
+      // DIMZIN 8: no trailing zeros; 4: no leading zero; 12: neither
+      {"(setvar \"DIMZIN\" 8) (rtos 17.5 2 4)", "\"17.5\""},
+      {"(rtos 17.0 2 2)", "\"17\""},
+      {"(rtos 17.5 1 4)", "\"1.75E+01\""},
+      {"(rtos 17.5 3 4)", "\"1'-5.5\\\"\""},
+      {"(angtos 0.785398 0 4)", "\"45\""},
+      {"(angtos 0.785398 2 4)", "\"50g\""},
+      {"(setvar \"DIMZIN\" 4) (rtos 0.5 2 2)", "\".50\""},
+      {"(rtos -0.5 2 2)", "\"-.50\""},
+      {"(rtos 12.5 3 2)", "\"1'-.50\\\"\""},
+      {"(setvar \"DIMZIN\" 12) (rtos 0.5 2 4)", "\".5\""},
+      {"(rtos 0 2 2)", "\"0\""},
+      // DIMZIN 0-3: zero feet and zero inches
+      {"(setvar \"DIMZIN\" 1) (rtos 6.5 4 1)", "\"0'-6 1/2\\\"\""},
+      {"(rtos 12 4 0)", "\"1'-0\\\"\""},
+      {"(rtos 12 3 2)", "\"1'-0.00\\\"\""},
+      {"(rtos 0.5 4 1)", "\"0'-0 1/2\\\"\""},
+      {"(setvar \"DIMZIN\" 2) (rtos 6.5 4 1)", "\"0'-6 1/2\\\"\""},
+      {"(rtos 12 4 0)", "\"1'\""},
+      {"(setvar \"DIMZIN\" 3) (rtos 6.5 4 1)", "\"6 1/2\\\"\""},
+      {"(rtos 12 4 0)", "\"1'-0\\\"\""},
+      {"(setvar \"DIMZIN\" 0) (rtos 12 4 0)", "\"1'\""},
+      // UNITMODE 1: as typed
+      {"(setvar \"UNITMODE\" 1) (rtos 17.5 3 2)", "\"1'5.50\\\"\""},
+      {"(rtos 17.5 4 2)", "\"1'5-1/2\\\"\""},
+      {"(rtos 17.5 5 2)", "\"17-1/2\""},
+      {"(rtos 0.5 5 2)", "\"1/2\""},
+      {"(angtos -0.785398 4)", "\"S45dE\""},
+      {"(distof (rtos 17.5 4 2) 4)", "17.5"},
+      {"(angtof (angtos 1.0 4 4) 4)", "1.0"},
+      {"(setvar \"UNITMODE\" 0) (rtos 17.5 5 2)", "\"17 1/2\""},
+      // LUNITS/LUPREC and AUNITS/AUPREC are the defaults of the mode and
+      // the precision
+      {"(setvar \"LUNITS\" 4) (setvar \"LUPREC\" 3) (rtos 17.5)", "\"1'-5 1/2\\\"\""},
+      {"(rtos 17.5 2)", "\"17.500\""},
+      {"(distof \"1'6\\\"\")", "18.0"},
+      {"(setvar \"AUNITS\" 1) (setvar \"AUPREC\" 4) (angtos 1.0)", "\"57d17'45\\\"\""},
+      {"(angtos 1.0 0)", "\"57.2958\""},
+      {"(angtof \"57d17'45\\\"\")", "1.0"},
+  };
+  EXPECT_VALUES(cases);
+  Value("(setvar \"LUNITS\" 2) (setvar \"LUPREC\" 4) (setvar \"AUNITS\" 0) (setvar \"AUPREC\" 0)");
+  EXPECT_EQ(Value("(list (rtos 17.5) (angtos 1.0))"), "(\"17.5000\" \"57\")");
+}

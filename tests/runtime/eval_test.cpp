@@ -65,7 +65,7 @@ TEST(Eval, ApplyAndMapcarWithBuiltInsAndLambdas) {
       {"(mapcar '1+ '(1 2 3))", "(2 3 4)"},
       {"(mapcar '+ '(1 2 3) '(10 20))", "(11 22)"},  // the shortest list ends it
       {"(mapcar '(lambda (x) (* x x)) '(1 2 3))", "(1 4 9)"},
-      {"(mapcar 'esq '(2 3))", "(4 9)"},
+      {"(defun esq2 (x) (* x x)) (mapcar 'esq2 '(2 3))", "(4 9)"},
       {"(mapcar 'and '(1 nil) '(2 3))", "(T nil)"},
       {"(mapcar 'car '((a b) (c d)))", "(A C)"},
       {"(mapcar '1+ nil)", "nil"},

@@ -1,0 +1,155 @@
+/* drawing.h -- the in-memory drawing that stands in for the drawing
+   program: its objects (entities, symbol-table records, dictionaries) as
+   association lists of group codes, selection sets, system variables and
+   the command processor. Shared by the files of drawing/; the rest of the
+   runtime uses only the first section. */
+#ifndef DRAWING_H
+#define DRAWING_H
+
+#include "../lisp.h"
+
+/* ---- For the rest of the runtime and the host ------------------------- */
+
+/* The value of a system variable (name in any case), nil when there is
+   no such variable. rtos and angtos take their defaults from here. */
+SymExp SysvarGet (const char *name);
+/* The host's command boundary: a command left unfinished by the program
+   that ran is cancelled, as the drawing program's Esc would. */
+void CommandBoundary (void);
+
+/* ---- Objects (database.c) --------------------------------------------- */
+
+enum ObjectKind {
+	OBJ_ENTITY,	/* a main entity of the drawing or of a block */
+	OBJ_SUBENTITY,	/* VERTEX, ATTRIB, SEQEND after their main entity */
+	OBJ_RECORD,	/* an entry of a symbol table */
+	OBJ_DICTIONARY	/* a dictionary of nongraphical objects */
+};
+
+typedef struct DrawObject {
+	long Id;		/* the number an entity name prints */
+	int Kind;
+	int Deleted;
+	int Block;		/* owning block record's index + 1; 0: the drawing */
+	int Main;		/* a subentity's main entity (index + 1) */
+	char Handle [12];	/* hexadecimal, upper case */
+	const char *Table;	/* a record's table: "LAYER", "BLOCK" ... */
+	SymExp Groups;		/* ((0 . type) groups...) without -1 and 5 */
+	SymExp Xdata;		/* ((app groups...) ...), the -3 group's body */
+} DrawObject;
+
+/* Creates the default tables and variables once; every built-in of the
+   drawing calls it first. */
+void EnsureDrawing (void);
+
+DrawObject *NewObject (int kind, SymExp groups);	/* appended, with a handle */
+DrawObject *ObjectOfName (SymExp ename);	/* NULL unless a live or deleted object */
+DrawObject *ObjectAt (int index);		/* index 0 .. ObjectCount () - 1 */
+int ObjectCount (void);
+int ObjectIndex (const DrawObject *object);
+DrawObject *ObjectOfHandle (const char *handle);
+SymExp NameOf (const DrawObject *object);	/* a new ENAME value */
+/* A main entity of the drawing that is not deleted (what ssget sees). */
+int IsLiveEntity (const DrawObject *object);
+/* A subentity is hidden with its deleted main entity. */
+int IsVisibleInChain (const DrawObject *object);
+void MarkModified (int bits);			/* DBMOD bits */
+DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
+
+/* ---- Groups (groups.c) ------------------------------------------------ */
+
+/* The value kinds of group codes. */
+enum GroupType { G_BAD, G_STRING, G_REAL, G_INT, G_POINT, G_ENAME, G_SPECIAL };
+int GroupTypeOf (int code);
+/* A group's value of an object, or NULL; missing groups with a meaning
+   (colour BYLAYER, linetype BYLAYER ...) give that meaning when defaults. */
+SymExp GroupValue (SymExp groups, int code);
+SymExp GroupOf (SymExp groups, int code);	/* the (code . value) pair */
+/* Checks and normalises one group of an entity list (numbers to the code's
+   type, points to three dimensions): the group to store, or NULL after
+   reporting "bad DXF group: ...". */
+SymExp NormalGroup (SymExp group);
+/* The same for an xdata body ((app groups...) ...); 0 when malformed or
+   when an application is not registered. */
+int XdataValid (SymExp body);
+/* Entity data as entget shows it: (-1 . name) (0 . type) (5 . handle) ... */
+SymExp EntityList (const DrawObject *object, SymExp apps);
+int XdataSize (SymExp body);			/* bytes, as xdsize counts them */
+int MatchName (const char *text, const char *pattern);	/* wcmatch without case */
+const char *TypeOf (const DrawObject *object);		/* group 0 */
+int SameName (const char *a, const char *b);		/* names without case */
+
+/* ---- Symbol tables (tables.c) ----------------------------------------- */
+
+/* The canonical name of a table ("LAYER"), or NULL for no table. */
+const char *TableName (const char *name);
+DrawObject *FindRecord (const char *table, const char *name);
+/* A record of the table, with the table's default groups for what the
+   list leaves out; NULL when the name is taken or invalid. */
+DrawObject *AddRecord (const char *table, SymExp groups);
+/* A layer by name, made with the default colour and linetype when new. */
+DrawObject *LayerOf (const char *name, int make);
+int ValidSymbolName (const char *name, int pipe);
+
+/* ---- Entities (entities.c) -------------------------------------------- */
+
+/* Makes an entity from a checked list as entmake does; the new object or
+   NULL. Used by the commands as well. */
+DrawObject *MakeEntity (SymExp list);
+
+/* ---- Position (pick.c) ------------------------------------------------ */
+
+/* A point picked at p: the newest entity within the pick box, or NULL. */
+DrawObject *PickEntity (const double p [3]);
+/* The points that stand for an entity's extent (ends, corners of a
+   circle's square, vertices); the count, at most max. */
+int EntityPoints (const DrawObject *object, double points [][3], int max);
+
+/* A window from two corners: inside it, or crossing or inside. */
+int WindowSelects (const DrawObject *object, const double *c1, const double *c2, int crossing);
+/* A polygon of n points: mode 0 inside it, 1 crossing or inside, 2 the
+   polygon taken as a fence that the entity crosses. */
+int PolygonSelects (const DrawObject *object, double poly [][3], int n, int mode);
+
+/* ---- Selection sets (selsets.c) --------------------------------------- */
+
+typedef struct SelectionSet {
+	long Id;
+	int Count, Capacity;
+	long *Members;		/* entity name numbers */
+	int *Methods;		/* how each was selected, for ssnamex */
+} SelectionSet;
+
+SelectionSet *NewSelectionSet (void);
+SymExp SelectionValue (SelectionSet *set);
+SelectionSet *SetOfValue (SymExp pickset);	/* NULL unless a selection set */
+void SetAdd (SelectionSet *set, long id, int method);
+/* The set "P" selects next time: what a command selected. */
+void SetPrevious (SelectionSet *set);
+/* One answer to "Select objects: " (see selsets.c): the number of
+   objects it found, -1 when it is not an answer; *remove switches with R
+   and A. */
+int SelectionAnswer (SelectionSet *set, char *answer, int *remove);
+/* Reads objects from standard input as ssget does without a mode. */
+int ReadSelection (SelectionSet *set, const char *prompt, int single);
+/* Filters (filter.c): 1 when the entity passes, 0 when not, -1 when the
+   filter list is malformed. */
+int FilterValid (SymExp filter);
+int FilterMatch (SymExp filter, const DrawObject *object);
+
+/* ---- System variables (sysvars.c) ------------------------------------- */
+
+enum SysvarStatus { SV_OK, SV_UNKNOWN, SV_READONLY, SV_BADVALUE };
+int SysvarSet (const char *name, SymExp value);
+/* Values only the drawing changes (CMDACTIVE, DBMOD ...). */
+void SysvarForce (const char *name, SymExp value);
+double SysvarReal (const char *name);
+int SysvarInt (const char *name);
+const char *SysvarText (const char *name);
+
+/* ---- Commands (command.c) --------------------------------------------- */
+
+/* A point typed as text ("x,y", "x,y,z", "@dx,dy", "@d<a"); 0 if not one. */
+int ParsePointText (const char *text, double point [3]);
+
+#endif
