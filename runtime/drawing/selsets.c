@@ -12,7 +12,8 @@
      WP x,y x,y x,y ...  a window polygon; CP ... crossing; F ... a fence
      L  ALL  P           the last entity, every entity, the previous set
      #handle             the entity of that handle (group 5)
-     R  A                remove the objects of the answers after, add again
+     R  A                remove the objects of the answers after ("Remove
+                         objects: "), add again
    Each answer says "N found"; an answer that is none of these says
    "*Invalid selection*". */
 #include <string.h>
@@ -175,7 +176,8 @@ static int Keyword (const char *word, const char *full, const char *shortest)
 	return StringCompareFold (word, full) == 0 || StringCompareFold (word, shortest) == 0;
 }
 
-/* One answer to "Select objects: "; -1 when it is none. */
+/* One answer to "Select objects: ": the objects found, -1 when it is no
+   answer, -2 when it switches between adding and removing. */
 static int Answer (SelectionSet *set, char *answer, SymExp filter, int *remove)
 {
 	char *rest = answer + strcspn (answer, " \t");
@@ -184,8 +186,8 @@ static int Answer (SelectionSet *set, char *answer, SymExp filter, int *remove)
 	if (*rest) *rest++ = '\0';
 	if (*answer == '#') return ApplyOne (set, ObjectOfHandle (answer + 1), filter, BY_NAME, *remove);
 	if (Keyword (answer, "LAST", "L")) return ApplyOne (set, LastEntity (), filter, BY_NAME, *remove);
-	if (Keyword (answer, "REMOVE", "R")) { *remove = 1; return 0; }
-	if (Keyword (answer, "ADD", "A")) { *remove = 0; return 0; }
+	if (Keyword (answer, "REMOVE", "R")) { *remove = 1; return -2; }
+	if (Keyword (answer, "ADD", "A")) { *remove = 0; return -2; }
 	if (Keyword (answer, "ALL", "ALL")) {
 		int n = 0;
 		for (int i = 0; i < ObjectCount (); ++i)
@@ -228,16 +230,16 @@ int SelectionAnswer (SelectionSet *set, char *answer, int *remove)
 int ReadSelection (SelectionSet *set, const char *prompt, int single)
 {
 	int remove = 0;
-	const char *text = prompt ? prompt : "\nSelect objects: ";
 	for (int first = 1;; first = 0) {
 		char *answer;
-		fputs (first ? text : "\nSelect objects: ", stdout);
+		int n;
+		fputs (first && prompt ? prompt : remove ? "\nRemove objects: " : "\nSelect objects: ", stdout);
 		if ((answer = ReadInputLine ()) == NULL) { LispError ("Function cancelled"); return -1; }
 		while (*answer == ' ' || *answer == '\t') ++answer;
 		if (*answer == '\0') return set->Count;
-		int n = Answer (set, answer, NULL, &remove);
-		if (n < 0) fputs ("*Invalid selection*", stdout);
-		else printf ("%d found", n);
+		n = Answer (set, answer, NULL, &remove);
+		if (n == -1) fputs ("*Invalid selection*", stdout);
+		else if (n >= 0) printf ("%d found", n);
 		if (single && n > 0) return set->Count;
 	}
 }
