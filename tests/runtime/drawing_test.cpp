@@ -195,6 +195,7 @@ TEST(Drawing, SsgetFilters) {
       {"(sslength (ssget \"C\" '(4 -1) '(6 1) '((8 . \"FILTERS\"))))", "1"},
       {"(sslength (ssget \"CP\" '((4 -1) (6 -1) (6 1)) '((8 . \"FILTERS\"))))", "1"},
       {"(sslength (ssget \"F\" '((5 -1) (5 8)) '((8 . \"FILTERS\"))))", "3"},
+      {"(cdr (assoc 0 (entget (ssname (ssget \"CP\" '((19 19) (21 19) (21 21))) 0))))", "\"CIRCLE\""},
       {"(cdr (assoc 0 (entget (ssname (ssget '(10.0 5.0)) 0))))", "\"LINE\""},
       {"(cdr (assoc 0 (entget (ssname (ssget \"L\") 0))))", "\"TEXT\""},
       {"(sslength (ssget \"P\" '((0 . \"TEXT\"))))", "1"},
