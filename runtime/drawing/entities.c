@@ -411,7 +411,8 @@ SymExp Fn_Entmod (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 1) || !ArgList (argv [0])) return NULL;
 	EnsureDrawing ();
 	name = GroupValue (argv [0], -1);
-	if ((o = ObjectOfName (name)) == NULL || o->Deleted) return NULL;
+	/* The dictionaries here are the drawing's own and stay as they are. */
+	if ((o = ObjectOfName (name)) == NULL || o->Deleted || o->Kind == OBJ_DICTIONARY) return NULL;
 	groups = o->Groups;
 	for (SymExp g = argv [0]; IsCons (g); g = Cdr (g)) {
 		SymExp group = NormalGroup (Car (g));

@@ -255,6 +255,8 @@ static int Circumcircle (double p [3] [3], double centre [3], double *radius)
 		+ (cx * cx + cy * cy) * (ay - by)) / d;
 	centre [1] = ((ax * ax + ay * ay) * (cx - bx) + (bx * bx + by * by) * (ax - cx)
 		+ (cx * cx + cy * cy) * (bx - ax)) / d;
+	centre [0] += 0.0;	/* no negative zero */
+	centre [1] += 0.0;
 	centre [2] = p [0] [2];
 	*radius = Distance (centre, p [0]);
 	return 1;
@@ -663,8 +665,7 @@ static int StepSetvar (Command *c, SymExp a)
 		snprintf (c->Text, sizeof c->Text, "%s", IsString (a) ? StringText (a) : "");
 		return 0;
 	}
-	if (strcmp (c->Text, "?") == 0) return c->Count >= 3;
-	SetFromAnswer (c->Text, a);
+	if (strcmp (c->Text, "?") != 0) SetFromAnswer (c->Text, a);	/* else a list */
 	return 1;
 }
 

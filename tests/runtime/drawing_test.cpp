@@ -293,6 +293,8 @@ TEST(Drawing, CommandTrace) {
       {"(command \"PLINE\" '(0 0) \"W\" 0 0.5 '(1 0) \"A\" \"CE\" '(1 1) '(2 1) \"L\" '(3 3) \"\")",
        "PLINE 0,0 W 0 0.5 1,0 A CE 1,1 2,1 L 3,3 \"\"\n"},
       {"(command \"UNKNOWNCMD\" 1 2 \"\")", "UNKNOWNCMD 1 2 \"\"\n"},
+      {"(command \"SETVAR\" \"?\" \"*\" \"TEXT\" \"J\" \"A\" '(0 0) '(5 0) \"fit\")",
+       "SETVAR ? *\nTEXT J A 0,0 5,0 fit\n"},
       {"(command \"LINE\" '(0 0) '(1 1)) (command)", "LINE 0,0 1,1 *Cancel*\n"},
       {"(command \"ARRAY\" \"L\" \"\" \"R\" 2 3 1.5 2)", "ARRAY L \"\" R 2 3 1.5 2\n"},
       {"(command \"MOVE\" \"L\" \"\" '(0 0) '(1 1))", "MOVE L \"\" 0,0 1,1\n"},
@@ -345,6 +347,8 @@ TEST(Drawing, CommandsChangeTheDrawing) {
       {"(command \"-INSERT\" \"CMDBLOCK\" '(2 3) 2 \"\" 90) (strip (entget (entlast)))",
        "((0 . \"INSERT\") (8 . \"0\") (2 . \"CMDBLOCK\") (10 2.0 3.0 0.0) (41 . 2.0) (42 . 2.0)"
        " (43 . 2.0) (50 . 1.5708) (70 . 0) (71 . 0) (44 . 0.0) (45 . 0.0))"},
+      {"(command \"ARC\" '(0 0) '(1 1) '(2 0)) (strip (entget (entlast)))",  // counterclockwise from 50 to 51
+       "((0 . \"ARC\") (8 . \"0\") (10 1.0 0.0 0.0) (40 . 1.0) (50 . 0.0) (51 . 3.14159))"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
   // a frozen layer cannot become the current one
