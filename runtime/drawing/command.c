@@ -212,6 +212,7 @@ static void StartCommand (const char *typed)
 	Command *c = &Current;
 	memset (c, 0, sizeof *c);
 	CanonicalName (typed, name, sizeof name);
+	c->Dashed = memchr (typed, '-', strspn (typed, "_.-'")) != NULL;
 	c->Form = CommandForm (name);
 	if (c->Form == NULL && SysvarGet (name) != NULL) {
 		c->Form = &VariableCommand;
@@ -257,6 +258,8 @@ static void Feed (SymExp a)
 		StartCommand (StringText (a));
 		return;
 	}
+	/* The object snap None before a point is no answer of its own. */
+	if (IsWord (a, "NON", "NONE") && strcmp (Current.Form->Name, "OSNAP") != 0) return;
 	++Current.Count;
 	if (Current.Form->Step (&Current, a)) EndCommand (0);
 }

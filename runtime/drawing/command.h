@@ -20,6 +20,7 @@ struct Command {
 	const Form *Form;
 	int Count;		/* answers taken, this one included */
 	int Phase, Need, Flag;
+	int Dashed;		/* typed with a -: the command-line form */
 	char Option [16];
 	double Points [4] [3];
 	int PointCount;

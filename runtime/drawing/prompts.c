@@ -771,21 +771,72 @@ static int StepBlock (Command *c, SymExp a)
 static int StepWblock (Command *c, SymExp a)
 {
 	if (c->Count == 1) return 0;
-	if (c->Count == 2) { c->Phase = IsEnter (a) ? 1 : 0; return c->Phase == 0; }
+	/* Yes or No to replacing the file comes before the block's name. */
+	if (c->Phase == 0 && (IsWord (a, "Y", "YES") || IsWord (a, "N", "NO"))) { c->Phase = 3; return 0; }
+	if (c->Phase == 0 || c->Phase == 3) { c->Phase = IsEnter (a) ? 1 : 0; return c->Phase == 0; }
 	if (c->Phase == 1) { c->Phase = 2; return 0; }
 	return Selecting (c, a);
 }
 
 /* ZOOM: one option, a window (two corners, or W and two), C and a centre
-   with a height. */
+   with a height, Object and objects. */
 static int StepZoom (Command *c, SymExp a)
 {
+	if (c->Phase == 1) return Selecting (c, a);
 	if (c->Count == 1) {
 		if (IsWord (a, "W", "WINDOW") || IsWord (a, "C", "CENTER")) { c->Need = 2; return 0; }
+		if (IsWord (a, "O", "OBJECT")) { c->Phase = 1; return 0; }
 		if (IsPointAnswer (a)) { c->Need = 1; return 0; }
 		return 1;
 	}
 	return --c->Need <= 0;
+}
+
+/* VPORTS: 2, 3 or 4 with an arrangement, Save, Restore or Delete with a
+   name, Join with two viewports, or one option alone. */
+static int StepVports (Command *c, SymExp a)
+{
+	if (c->Count == 1) {
+		if (IsWord (a, "2", NULL) || IsWord (a, "3", NULL) || IsWord (a, "S", "SAVE")
+			|| IsWord (a, "R", "RESTORE") || IsWord (a, "D", "DELETE")) { c->Need = 1; return 0; }
+		if (IsWord (a, "J", "JOIN")) { c->Need = 2; return 0; }
+		return 1;
+	}
+	return --c->Need <= 0;
+}
+
+/* A base point, then objects (COPYBASE). */
+static int StepBaseSelect (Command *c, SymExp a)
+{
+	return c->Count > 1 && Selecting (c, a);
+}
+
+/* HATCH: a pattern, its scale and angle, objects. -HATCH: options up to
+   an empty answer at its first prompt: Properties and a pattern (with a
+   scale and an angle unless solid), Select and objects, COlor and two
+   colours; points pick the areas. */
+static int StepHatch (Command *c, SymExp a)
+{
+	if (!c->Dashed) {
+		if (c->Count == 1 && IsWord (a, "SOLID", NULL)) c->Phase = 2;
+		return c->Phase++ >= 3 ? Selecting (c, a) : 0;
+	}
+	if (c->Need > 0) { --c->Need; return 0; }
+	switch (c->Phase) {
+	case 1:
+		c->Phase = 0;
+		if (!IsWord (a, "SOLID", NULL)) c->Need = 2;
+		return 0;
+	case 2:
+		if (Selecting (c, a)) c->Phase = 0;
+		return 0;
+	}
+	if (IsEnter (a)) return 1;
+	if (IsWord (a, "P", "PROPERTIES")) c->Phase = 1;
+	else if (IsWord (a, "S", "SELECT")) c->Phase = 2;
+	else if (IsWord (a, "CO", "COLOR")) c->Need = 2;
+	else if (IsWord (a, "T", "TRANSPARENCY") || IsWord (a, "O", "ORIGIN")) c->Need = 1;
+	return 0;
 }
 
 /* UNDO: one option; Control and Auto take a value. */
@@ -806,7 +857,9 @@ static int StepUcs (Command *c, SymExp a)
 		{ "OB", "OBJECT", 1 }, { "X", NULL, 1 }, { "Y", NULL, 1 }, { "Z", NULL, 1 },
 		{ "R", "RESTORE", 1 }, { "S", "SAVE", 1 }, { "D", "DEL", 1 }, { "?", NULL, 1 },
 	};
-	if (c->Count == 1) {
+	if (c->Need == 0) {
+		/* NEw asks for the way to give the new system: the options again. */
+		if (IsWord (a, "N", "NEW")) return 0;
 		for (size_t i = 0; i < sizeof options / sizeof options [0]; ++i)
 			if (IsWord (a, options [i].a, options [i].b)) { c->Need = options [i].answers; return 0; }
 		return 1;
@@ -814,10 +867,18 @@ static int StepUcs (Command *c, SymExp a)
 	return --c->Need <= 0;
 }
 
-/* PEDIT: the polyline, then options up to eXit or an empty answer. */
+/* PEDIT: the polyline, or Multiple and objects; then options up to eXit
+   or an empty answer. */
 static int StepPedit (Command *c, SymExp a)
 {
-	if (c->Count == 1) return 0;
+	if (c->Count == 1) {
+		if (IsWord (a, "M", "MULTIPLE")) c->Phase = 1;
+		return 0;
+	}
+	if (c->Phase == 1) {
+		if (Selecting (c, a)) c->Phase = 2;
+		return 0;
+	}
 	return IsEnter (a) || IsWord (a, "X", "EXIT");
 }
 
@@ -918,28 +979,28 @@ static const Form Forms [] = {
 	{ "3DPOLY", StepLine, 0 }, { "ARC", StepArc, 0 }, { "AREA", StepArea, 0 }, { "ARRAY", StepArray, 0 },
 	{ "BLOCK", StepBlock, 0 }, { "BREAK", StepBreak, 0 }, { "CHAMFER", StepFillet, 0 },
 	{ "CHANGE", StepSelectLoop, 0 }, { "CHPROP", StepSelectLoop, 0 }, { "CIRCLE", StepCircle, 0 },
-	{ "COLOR", StepFixed, 1 }, { "COLOUR", StepFixed, 1 }, { "COPY", StepSelectThen, 2 },
+	{ "COLOR", StepFixed, 1 }, { "COLOUR", StepFixed, 1 }, { "COPYBASE", StepBaseSelect, 0 }, { "COPY", StepSelectThen, 2 },
 	{ "DIST", StepFixed, 2 }, { "DIVIDE", StepDivide, 0 }, { "DONUT", StepDonut, 0 },
 	{ "DOUGHNUT", StepDonut, 0 }, { "DRAWORDER", StepSelectThen, 1 }, { "DTEXT", StepText, 1 },
 	{ "ELEV", StepFixed, 2 }, { "ELLIPSE", StepAnswers, 3 }, { "END", StepFixed, 0 },
-	{ "ERASE", StepSelectThen, 0 }, { "EXPLODE", StepSelectThen, 0 }, { "EXTEND", StepSelectLoop, 0 },
+	{ "ERASE", StepSelectThen, 0 }, { "EXPLODE", StepFixed, 1 }, { "EXTEND", StepSelectLoop, 0 },
 	{ "FILL", StepFixed, 1 }, { "FILLET", StepFillet, 0 }, { "GRID", StepFixed, 1 },
-	{ "HATCH", StepLoop, 0 }, { "ID", StepFixed, 1 }, { "INSERT", StepInsert, 0 },
+	{ "HATCH", StepHatch, 0 }, { "ID", StepFixed, 1 }, { "INSERT", StepInsert, 0 },
 	{ "LAYER", StepLayer, 0 }, { "LIMITS", StepLimits, 0 }, { "LINE", StepLine, 0 },
 	{ "LINETYPE", StepLinetype, 0 }, { "LIST", StepSelectThen, 0 }, { "LTSCALE", StepFixed, 1 },
 	{ "MEASURE", StepDivide, 0 }, { "MIRROR", StepSelectThen, 3 }, { "MOVE", StepSelectThen, 2 },
 	{ "MSPACE", StepFixed, 0 }, { "MTEXT", StepLoop, 0 }, { "OFFSET", StepLoop, 0 },
 	{ "ORTHO", StepFixed, 1 }, { "OSNAP", StepFixed, 1 }, { "PAN", StepFixed, 2 },
-	{ "PEDIT", StepPedit, 0 }, { "PLINE", StepPline, 0 }, { "POINT", StepPoint, 0 },
+	{ "PEDIT", StepPedit, 0 }, { "PURGE", StepFixed, 3 }, { "PLINE", StepPline, 0 }, { "POINT", StepPoint, 0 },
 	{ "POLYGON", StepFixed, 4 }, { "PSPACE", StepFixed, 0 }, { "QSAVE", StepFixed, 0 },
 	{ "QTEXT", StepFixed, 1 }, { "QUIT", StepFixed, 1 }, { "RECTANG", StepRectang, 0 },
 	{ "RECTANGLE", StepRectang, 0 }, { "REDRAW", StepFixed, 0 }, { "REDRAWALL", StepFixed, 0 },
 	{ "REGEN", StepFixed, 0 }, { "REGENALL", StepFixed, 0 }, { "ROTATE", StepSelectThen, 2 },
 	{ "SAVE", StepFixed, 1 }, { "SAVEAS", StepFixed, 1 }, { "SCALE", StepSelectThen, 2 },
-	{ "SELECT", StepSelectThen, 0 }, { "SETVAR", StepSetvar, 0 }, { "SNAP", StepFixed, 1 },
+	{ "SELECT", StepSelectThen, 0 }, { "SETBYLAYER", StepSelectThen, 2 }, { "SETVAR", StepSetvar, 0 }, { "SNAP", StepFixed, 1 },
 	{ "SOLID", StepLoop, 0 }, { "STRETCH", StepSelectThen, 2 }, { "STYLE", StepStyle, 0 },
 	{ "TEXT", StepText, 0 }, { "TRIM", StepSelectLoop, 0 }, { "UCS", StepUcs, 0 },
-	{ "UNDO", StepUndo, 0 }, { "VIEW", StepFixed, 2 }, { "WBLOCK", StepWblock, 0 }, { "ZOOM", StepZoom, 0 },
+	{ "UNDO", StepUndo, 0 }, { "VIEW", StepFixed, 2 }, { "VPORTS", StepVports, 0 }, { "WBLOCK", StepWblock, 0 }, { "ZOOM", StepZoom, 0 },
 };
 
 const Form UnknownCommand = { "", StepLoop, 0 }, VariableCommand = { "", StepVariable, 0 };

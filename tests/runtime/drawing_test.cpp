@@ -298,6 +298,14 @@ TEST(Drawing, CommandTrace) {
       {"(command \"LINE\" '(0 0) '(1 1)) (command)", "LINE 0,0 1,1 *Cancel*\n"},
       {"(command \"ARRAY\" \"L\" \"\" \"R\" 2 3 1.5 2)", "ARRAY L \"\" R 2 3 1.5 2\n"},
       {"(command \"MOVE\" \"L\" \"\" '(0 0) '(1 1))", "MOVE L \"\" 0,0 1,1\n"},
+      // forms programs use: a snap override before a point, the multiple
+      // form of PEDIT, the command-line HATCH, UCS NEw, EXPLODE of one object
+      {"(command \"_.move\" \"L\" \"\" \"_non\" '(0 0) \"_non\" '(1 1) \"_explode\" \"L\")",
+       "_.move L \"\" _non 0,0 _non 1,1\n_explode L\n"},
+      {"(command \"_.pedit\" \"_M\" \"L\" \"\" \"_J\" \"0.0\" \"\")", "_.pedit _M L \"\" _J 0.0 \"\"\n"},
+      {"(command \"_-hatch\" \"_p\" \"solid\" \"_s\" \"L\" \"\" \"_co\" \"40\" \"\" \"\")",
+       "_-hatch _p solid _s L \"\" _co 40 \"\" \"\"\n"},
+      {"(command \"_.ucs\" \"_new\" \"_object\" \"L\" \"_.ucs\" \"_prev\")", "_.ucs _new _object L\n_.ucs _prev\n"},
       {"(command \"\" nil)", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Output(c.source), c.result) << c.source;
