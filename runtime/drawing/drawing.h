@@ -65,6 +65,7 @@ int GroupTypeOf (int code);
    (colour BYLAYER, linetype BYLAYER ...) give that meaning when defaults. */
 SymExp GroupValue (SymExp groups, int code);
 SymExp GroupOf (SymExp groups, int code);	/* the (code . value) pair */
+int GroupInt (SymExp groups, int code, int otherwise);	/* an integer group's value */
 /* Checks and normalises one group of an entity list (numbers to the code's
    type, points to three dimensions): the group to store, or NULL after
    reporting "bad DXF group: ...". */

@@ -95,7 +95,8 @@ static int HasRequired (const EntityType *type, SymExp groups)
 static int ReferencesExist (const char *type, SymExp groups)
 {
 	SymExp v;
-	if ((v = GroupValue (groups, 62)) != NULL && (IntValue (v) < 0 || IntValue (v) > 256)) return 0;
+	int colour = GroupInt (groups, 62, 256);
+	if (colour < 0 || colour > 256) return 0;
 	if ((v = GroupOf (groups, 6)) != NULL) {
 		const char *name = StringText (Cdr (v));
 		if (!SameName (name, "BYLAYER") && !SameName (name, "BYBLOCK")
@@ -318,8 +319,7 @@ static SymExp Entmake (SymExp list, DrawObject **made)
 		return list;
 	}
 	if (Is (type, "VERTEX") || Is (type, "ATTRIB") || Is (type, "SEQEND")) return NULL;
-	if (Is (type, "POLYLINE") || (Is (type, "INSERT") && IsInt (GroupValue (groups, 66))
-		&& IntValue (GroupValue (groups, 66)) == 1)) {
+	if (Is (type, "POLYLINE") || (Is (type, "INSERT") && GroupInt (groups, 66, 0) == 1)) {
 		PendingComplex = Append (NULL, groups, xdata);
 		ComplexType = type;
 		return list;
@@ -411,7 +411,8 @@ SymExp Fn_Entmod (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 1) || !ArgList (argv [0])) return NULL;
 	EnsureDrawing ();
 	name = GroupValue (argv [0], -1);
-	if ((o = ObjectOfName (name)) == NULL || o->Deleted) return NULL;
+	/* The dictionaries here are the drawing's own and stay as they are. */
+	if ((o = ObjectOfName (name)) == NULL || o->Deleted || o->Kind == OBJ_DICTIONARY) return NULL;
 	groups = o->Groups;
 	for (SymExp g = argv [0]; IsCons (g); g = Cdr (g)) {
 		SymExp group = NormalGroup (Car (g));
@@ -539,7 +540,7 @@ SymExp Fn_Xdsize (int argc, SymExp *argv)
 static SymExp Select (const char *prompt)
 {
 	char *answer;
-	double p [3];
+	double p [3] = { 0, 0, 0 };
 	DrawObject *o = NULL;
 	EnsureDrawing ();
 	fputs (prompt != NULL ? prompt : "\nSelect object: ", stdout);

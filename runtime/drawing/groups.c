@@ -54,6 +54,12 @@ SymExp GroupValue (SymExp groups, int code)
 	return NULL;
 }
 
+int GroupInt (SymExp groups, int code, int otherwise)
+{
+	SymExp v = GroupValue (groups, code);
+	return IsInt (v) ? IntValue (v) : otherwise;
+}
+
 int SameName (const char *a, const char *b)
 {
 	return StringCompareFold (a, b) == 0;

@@ -72,7 +72,7 @@ static void Describe (const DrawObject *o, Geometry *g)
 		for (int i = index + 1; i < ObjectCount () && ObjectAt (i)->Main == index + 1; ++i)
 			if (strcmp (TypeOf (ObjectAt (i)), "VERTEX") == 0)
 				GetPoint (GroupValue (ObjectAt (i)->Groups, 10), g->Points [g->Count++]);
-		g->Closed = (IntValue (GroupValue (groups, 70)) & 1) != 0;
+		g->Closed = (GroupInt (groups, 70, 0) & 1) != 0;
 		return;
 	}
 	if (Type (o, "LWPOLYLINE") || Type (o, "LINE") || Type (o, "SOLID") || Type (o, "TRACE")
@@ -84,7 +84,7 @@ static void Describe (const DrawObject *o, Geometry *g)
 			int code = IntValue (Car (Car (l)));
 			if (code >= 10 && code <= 13) GetPoint (Cdr (Car (l)), g->Points [g->Count++]);
 		}
-		if (Type (o, "LWPOLYLINE")) g->Closed = (IntValue (GroupValue (groups, 70)) & 1) != 0;
+		if (Type (o, "LWPOLYLINE")) g->Closed = (GroupInt (groups, 70, 0) & 1) != 0;
 		else if (!Type (o, "LINE")) g->Closed = 1;
 		if (Type (o, "SOLID") || Type (o, "TRACE")) {
 			/* Drawn 10 11 13 12. */

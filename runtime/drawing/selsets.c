@@ -12,7 +12,8 @@
      WP x,y x,y x,y ...  a window polygon; CP ... crossing; F ... a fence
      L  ALL  P           the last entity, every entity, the previous set
      #handle             the entity of that handle (group 5)
-     R  A                remove the objects of the answers after, add again
+     R  A                remove the objects of the answers after ("Remove
+                         objects: "), add again
    Each answer says "N found"; an answer that is none of these says
    "*Invalid selection*". */
 #include <string.h>
@@ -99,7 +100,7 @@ static int OnThawedLayer (const DrawObject *o)
 {
 	SymExp layer = GroupValue (o->Groups, 8);
 	DrawObject *record = IsString (layer) ? FindRecord ("LAYER", StringText (layer)) : NULL;
-	return record == NULL || !(IntValue (GroupValue (record->Groups, 70)) & 1);
+	return record == NULL || !(GroupInt (record->Groups, 70, 0) & 1);
 }
 
 typedef struct Choice {
@@ -175,7 +176,8 @@ static int Keyword (const char *word, const char *full, const char *shortest)
 	return StringCompareFold (word, full) == 0 || StringCompareFold (word, shortest) == 0;
 }
 
-/* One answer to "Select objects: "; -1 when it is none. */
+/* One answer to "Select objects: ": the objects found, -1 when it is no
+   answer, -2 when it switches between adding and removing. */
 static int Answer (SelectionSet *set, char *answer, SymExp filter, int *remove)
 {
 	char *rest = answer + strcspn (answer, " \t");
@@ -184,8 +186,8 @@ static int Answer (SelectionSet *set, char *answer, SymExp filter, int *remove)
 	if (*rest) *rest++ = '\0';
 	if (*answer == '#') return ApplyOne (set, ObjectOfHandle (answer + 1), filter, BY_NAME, *remove);
 	if (Keyword (answer, "LAST", "L")) return ApplyOne (set, LastEntity (), filter, BY_NAME, *remove);
-	if (Keyword (answer, "REMOVE", "R")) { *remove = 1; return 0; }
-	if (Keyword (answer, "ADD", "A")) { *remove = 0; return 0; }
+	if (Keyword (answer, "REMOVE", "R")) { *remove = 1; return -2; }
+	if (Keyword (answer, "ADD", "A")) { *remove = 0; return -2; }
 	if (Keyword (answer, "ALL", "ALL")) {
 		int n = 0;
 		for (int i = 0; i < ObjectCount (); ++i)
@@ -228,16 +230,16 @@ int SelectionAnswer (SelectionSet *set, char *answer, int *remove)
 int ReadSelection (SelectionSet *set, const char *prompt, int single)
 {
 	int remove = 0;
-	const char *text = prompt ? prompt : "\nSelect objects: ";
 	for (int first = 1;; first = 0) {
 		char *answer;
-		fputs (first ? text : "\nSelect objects: ", stdout);
+		int n;
+		fputs (first && prompt ? prompt : remove ? "\nRemove objects: " : "\nSelect objects: ", stdout);
 		if ((answer = ReadInputLine ()) == NULL) { LispError ("Function cancelled"); return -1; }
 		while (*answer == ' ' || *answer == '\t') ++answer;
 		if (*answer == '\0') return set->Count;
-		int n = Answer (set, answer, NULL, &remove);
-		if (n < 0) fputs ("*Invalid selection*", stdout);
-		else printf ("%d found", n);
+		n = Answer (set, answer, NULL, &remove);
+		if (n == -1) fputs ("*Invalid selection*", stdout);
+		else if (n >= 0) printf ("%d found", n);
 		if (single && n > 0) return set->Count;
 	}
 }
@@ -293,13 +295,25 @@ static SymExp Result (SelectionSet *set)
 	return SelectionValue (set);
 }
 
+/* The filter, when there is an argument after those of the mode. */
+static int FilterArgument (int argc, SymExp *argv, int at, SymExp *filter)
+{
+	*filter = NULL;
+	if (argc > at + 1) { LispError ("too many arguments"); return 0; }
+	if (argc == at + 1) {
+		if (!ArgList (argv [at])) return 0;
+		*filter = argv [at];
+	}
+	return 1;
+}
+
 /* (ssget [mode] [pt1 [pt2]] [pt-list] [filter-list]) */
 SymExp Fn_Ssget (int argc, SymExp *argv)
 {
 	SelectionSet *set;
 	SymExp filter = NULL;
 	char mode [16] = "";
-	int next = 0, single = 0;
+	int next = 0;
 	Choice c = { 0 };
 	if (!ArgCount (argc, 0, 4)) return NULL;
 	EnsureDrawing ();
@@ -310,58 +324,53 @@ SymExp Fn_Ssget (int argc, SymExp *argv)
 		for (int i = 0; m [i]; ++i) mode [i] = (char) (m [i] >= 'a' && m [i] <= 'z' ? m [i] - 32 : m [i]);
 		next = 1;
 	}
-	/* The last argument, a list of groups, is the filter. */
-	if (argc > next && IsCons (argv [argc - 1]) && IsCons (Car (argv [argc - 1]))) {
-		filter = argv [argc - 1];
-		if (!FilterValid (filter)) return NULL;
-		--argc;
-	}
 	set = NewSelectionSet ();
-	if (strcmp (mode, "") == 0 || strcmp (mode, ":S") == 0 || strcmp (mode, ":E") == 0
-		|| strcmp (mode, ":N") == 0 || strcmp (mode, ":S:E") == 0 || strcmp (mode, ":E:S") == 0) {
+	if (next == 0 && argc > 0 && IsPoint (argv [0])) {
+		/* (ssget pt [filter]): the entity at the point. */
 		double p [3];
-		single = strchr (mode, 'S') != NULL;
-		if (argc > next) {
-			/* (ssget pt): the entity at the point. */
-			if (!PointArgument (argv [next], p) || argc > next + 1) {
-				if (!ERROR) LispError ("bad point argument");
-				return NULL;
-			}
-			DrawObject *o = PickEntity (p);
-			if (o != NULL && OnThawedLayer (o)) SetAdd (set, o->Id, BY_PICK);
-		} else if (ReadSelection (set, NULL, single) < 0) {
-			return NULL;
-		}
+		DrawObject *o;
+		if (!FilterArgument (argc, argv, 1, &filter) || !PointArgument (argv [0], p)) return NULL;
+		if ((o = PickEntity (p)) != NULL && OnThawedLayer (o)) SetAdd (set, o->Id, BY_PICK);
+	} else if (strcmp (mode, "") == 0 || strcmp (mode, ":S") == 0 || strcmp (mode, ":E") == 0
+		|| strcmp (mode, ":N") == 0 || strcmp (mode, ":S:E") == 0 || strcmp (mode, ":E:S") == 0) {
+		if (!FilterArgument (argc, argv, next, &filter)) return NULL;
+		if (filter != NULL && !FilterValid (filter)) return NULL;
+		if (ReadSelection (set, NULL, strchr (mode, 'S') != NULL) < 0) return NULL;
 	} else if (strcmp (mode, "X") == 0 || strcmp (mode, "A") == 0) {
+		if (!FilterArgument (argc, argv, next, &filter)) return NULL;
 		for (int i = 0; i < ObjectCount (); ++i)
 			if (IsLiveEntity (ObjectAt (i)) && (mode [0] == 'X' || OnThawedLayer (ObjectAt (i))))
 				SetAdd (set, ObjectAt (i)->Id, BY_NAME);
 	} else if (strcmp (mode, "L") == 0) {
 		DrawObject *last = LastEntity ();
+		if (!FilterArgument (argc, argv, next, &filter)) return NULL;
 		if (last != NULL) SetAdd (set, last->Id, BY_NAME);
 	} else if (strcmp (mode, "P") == 0 || strcmp (mode, "I") == 0) {
 		SelectionSet *from = mode [0] == 'P' ? Previous : Implied;
+		if (!FilterArgument (argc, argv, next, &filter)) return NULL;
 		for (int i = 0; from != NULL && i < from->Count; ++i) SetAdd (set, from->Members [i], BY_NAME);
 	} else if (strcmp (mode, "W") == 0 || strcmp (mode, "C") == 0) {
 		double corners [2] [3];
-		if (argc != next + 2 || !PointArgument (argv [next], corners [0])
-			|| !PointArgument (argv [next + 1], corners [1])) {
-			if (!ERROR) LispError ("bad point argument");
+		if (argc < next + 2) return LispError ("bad point argument");
+		if (!PointArgument (argv [next], corners [0]) || !PointArgument (argv [next + 1], corners [1])
+			|| !FilterArgument (argc, argv, next + 2, &filter))
 			return NULL;
-		}
 		c.Method = mode [0] == 'W' ? BY_WINDOW : BY_CROSSING;
 		c.Points = corners;
 		c.Count = 2;
 		Apply (set, &c, NULL, 0);
 	} else if (strcmp (mode, "WP") == 0 || strcmp (mode, "CP") == 0 || strcmp (mode, "F") == 0) {
-		if (argc != next + 1) return LispError ("bad point argument");
-		if (!PointListArgument (argv [next], &c.Points, &c.Count)) return NULL;
+		if (argc < next + 1) return LispError ("bad point argument");
+		if (!PointListArgument (argv [next], &c.Points, &c.Count)
+			|| !FilterArgument (argc, argv, next + 1, &filter))
+			return NULL;
 		c.Method = mode [0] == 'F' ? BY_FENCE : mode [0] == 'W' ? BY_POLYGON : BY_POLYGON + 1;
 		if (c.Count < (c.Method == BY_FENCE ? 2 : 3)) return NULL;
 		Apply (set, &c, NULL, 0);
 	} else {
 		return LispError ("bad ssget mode string");
 	}
+	if (filter != NULL && !FilterValid (filter)) return NULL;
 	FilterSet (set, filter);
 	return Result (set);
 }

@@ -436,7 +436,7 @@ static SymExp Fit (const Sysvar *v, SymExp value)
 		if (strcmp (v->Name, "CLAYER") == 0) {
 			EnsureDrawing ();
 			layer = FindRecord ("LAYER", text);
-			if (layer == NULL || (IntValue (GroupValue (layer->Groups, 70)) & 1)) return NULL;
+			if (layer == NULL || (GroupInt (layer->Groups, 70, 0) & 1)) return NULL;
 			return GroupValue (layer->Groups, 2);
 		}
 		if (strcmp (v->Name, "TEXTSTYLE") == 0) {

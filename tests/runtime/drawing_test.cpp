@@ -195,6 +195,7 @@ TEST(Drawing, SsgetFilters) {
       {"(sslength (ssget \"C\" '(4 -1) '(6 1) '((8 . \"FILTERS\"))))", "1"},
       {"(sslength (ssget \"CP\" '((4 -1) (6 -1) (6 1)) '((8 . \"FILTERS\"))))", "1"},
       {"(sslength (ssget \"F\" '((5 -1) (5 8)) '((8 . \"FILTERS\"))))", "3"},
+      {"(cdr (assoc 0 (entget (ssname (ssget \"CP\" '((19 19) (21 19) (21 21))) 0))))", "\"CIRCLE\""},
       {"(cdr (assoc 0 (entget (ssname (ssget '(10.0 5.0)) 0))))", "\"LINE\""},
       {"(cdr (assoc 0 (entget (ssname (ssget \"L\") 0))))", "\"TEXT\""},
       {"(sslength (ssget \"P\" '((0 . \"TEXT\"))))", "1"},
@@ -292,9 +293,19 @@ TEST(Drawing, CommandTrace) {
       {"(command \"PLINE\" '(0 0) \"W\" 0 0.5 '(1 0) \"A\" \"CE\" '(1 1) '(2 1) \"L\" '(3 3) \"\")",
        "PLINE 0,0 W 0 0.5 1,0 A CE 1,1 2,1 L 3,3 \"\"\n"},
       {"(command \"UNKNOWNCMD\" 1 2 \"\")", "UNKNOWNCMD 1 2 \"\"\n"},
+      {"(command \"SETVAR\" \"?\" \"*\" \"TEXT\" \"J\" \"A\" '(0 0) '(5 0) \"fit\")",
+       "SETVAR ? *\nTEXT J A 0,0 5,0 fit\n"},
       {"(command \"LINE\" '(0 0) '(1 1)) (command)", "LINE 0,0 1,1 *Cancel*\n"},
       {"(command \"ARRAY\" \"L\" \"\" \"R\" 2 3 1.5 2)", "ARRAY L \"\" R 2 3 1.5 2\n"},
       {"(command \"MOVE\" \"L\" \"\" '(0 0) '(1 1))", "MOVE L \"\" 0,0 1,1\n"},
+      // forms programs use: a snap override before a point, the multiple
+      // form of PEDIT, the command-line HATCH, UCS NEw, EXPLODE of one object
+      {"(command \"_.move\" \"L\" \"\" \"_non\" '(0 0) \"_non\" '(1 1) \"_explode\" \"L\")",
+       "_.move L \"\" _non 0,0 _non 1,1\n_explode L\n"},
+      {"(command \"_.pedit\" \"_M\" \"L\" \"\" \"_J\" \"0.0\" \"\")", "_.pedit _M L \"\" _J 0.0 \"\"\n"},
+      {"(command \"_-hatch\" \"_p\" \"solid\" \"_s\" \"L\" \"\" \"_co\" \"40\" \"\" \"\")",
+       "_-hatch _p solid _s L \"\" _co 40 \"\" \"\"\n"},
+      {"(command \"_.ucs\" \"_new\" \"_object\" \"L\" \"_.ucs\" \"_prev\")", "_.ucs _new _object L\n_.ucs _prev\n"},
       {"(command \"\" nil)", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Output(c.source), c.result) << c.source;
@@ -344,6 +355,8 @@ TEST(Drawing, CommandsChangeTheDrawing) {
       {"(command \"-INSERT\" \"CMDBLOCK\" '(2 3) 2 \"\" 90) (strip (entget (entlast)))",
        "((0 . \"INSERT\") (8 . \"0\") (2 . \"CMDBLOCK\") (10 2.0 3.0 0.0) (41 . 2.0) (42 . 2.0)"
        " (43 . 2.0) (50 . 1.5708) (70 . 0) (71 . 0) (44 . 0.0) (45 . 0.0))"},
+      {"(command \"ARC\" '(0 0) '(1 1) '(2 0)) (strip (entget (entlast)))",  // counterclockwise from 50 to 51
+       "((0 . \"ARC\") (8 . \"0\") (10 1.0 0.0 0.0) (40 . 1.0) (50 . 0.0) (51 . 3.14159))"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
   // a frozen layer cannot become the current one
