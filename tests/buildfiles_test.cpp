@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "codegen/function.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "output/buildfiles.h"
 #include "output/module.h"
 #include "support/qvr_process.h"

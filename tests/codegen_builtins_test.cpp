@@ -7,7 +7,7 @@
 #include <string>
 
 #include "codegen/builtins.h"
-#include "driver/switches.h"
+#include "common/settings.h"
 #include "support/snippet.h"
 
 static std::string Folded(const char* s) {

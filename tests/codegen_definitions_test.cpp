@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codegen/definitions.h"
-#include "driver/switches.h"
+#include "common/settings.h"
 #include "support/snippet.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "codegen/emit.h"
 #include "codegen/namelist.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "support/snippet.h"
 
 static const char* const Check = "ERRORCHECK; // Check for error, CTRL-C";

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "host/host.h"
 #include "support/qvr_process.h"
 

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "driver/run.h"
 #include "driver/switches.h"
 #include "output/module.h"

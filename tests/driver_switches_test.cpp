@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "driver/switches.h"
 #include "output/module.h"
 #include "support/qvr_process.h"

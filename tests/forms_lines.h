@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "codegen/emit.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "support/snippet.h"
 
 // One generated line per entry: "\n", the indentation of the level (a tab

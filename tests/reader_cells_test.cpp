@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "reader/cells.h"
 #include "support/snippet.h"
 

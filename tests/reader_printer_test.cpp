@@ -8,7 +8,7 @@
 #include <string>
 
 #include "codegen/emit.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "reader/printer.h"
 #include "support/snippet.h"
 

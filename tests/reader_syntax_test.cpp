@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "reader/mangle.h"
 #include "reader/printer.h"
 #include "reader/reader.h"

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "codegen/namelist.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 
 // Sorted by identifier with letters folded to lower case: lookups are binary
 // searches over this order.

@@ -1,7 +1,7 @@
 // Slot bookkeeping for the generated stack arrays and the layout of lines.
 #include "codegen/emit.h"
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 
 bool SlotOverflow = false;
 int ErrorCheckLevel = 0;

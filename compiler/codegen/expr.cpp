@@ -5,7 +5,7 @@
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
 #include "codegen/quoted.h"
-#include "driver/switches.h"
+#include "common/settings.h"
 #include "forms/forms.h"
 #include "reader/printer.h"
 

@@ -13,8 +13,8 @@
 #include "codegen/definitions.h"
 #include "codegen/emit.h"
 #include "codegen/expr.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "host/host.h"
 #include "output/module.h"
 

@@ -8,12 +8,13 @@
 #include "codegen/builtins.h"
 #include "codegen/emit.h"
 #include "codegen/function.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "host/host.h"
 #include "reader/printer.h"
 
 std::vector<FunctionRecord> FunctionRecords;
+NameList TopLevelRefs;
 bool StartupActive = true;
 
 void AddFunctionRecord(const std::string& lispName, const std::string& identifier,

@@ -15,6 +15,7 @@ struct FunctionRecord {
 };
 
 extern std::vector<FunctionRecord> FunctionRecords; // compile order until sorted
+extern NameList TopLevelRefs; // the top-level GlobalRefs list: every defun's symbol
 extern bool StartupActive;
 
 // startupSlot: nullptr during the startup pass; otherwise the slot that

@@ -9,14 +9,13 @@
 #include "codegen/emit.h"
 #include "codegen/function.h"
 #include "codegen/toplevel.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "driver/switches.h"
 #include "host/host.h"
 #include "output/module.h"
 #include "reader/cells.h"
 #include "reader/reader.h"
 
-NameList TopLevelRefs;
 FILE* StartupFile = nullptr;
 
 // Top-level forms read so far in the run; the cell memory is allocated on

@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdio>
 
-#include "codegen/namelist.h"
-
-extern NameList TopLevelRefs;   // the top-level GlobalRefs list
 extern FILE* StartupFile;       // the startup-file slot; nullptr until created
 
 int GenerateProgram(FILE* mainFile);

@@ -8,17 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "codegen/function.h"
 #include "codegen/namelist.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "host/host.h"
+#include "codegen/function.h"
 #include "output/module.h"
 #include "reader/cells.h"
-
-Settings CompilerSettings;
-int DebugFileCount = -1;
-std::string OutputPath;
-std::vector<SourceNode> SourceList;
 
 // Each byte 240 stands for the version text.
 static const char* const BannerLines[] = {

@@ -1,6 +1,6 @@
 // setq and set: PutLocal on a named atom, PutSymbol on a computed one.
 #include "codegen/builtins.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "forms/forms.h"
 
 QVR_FORM_HANDLER(CompileSetq) {

@@ -5,8 +5,8 @@
 
 #include "codegen/builtins.h"
 #include "codegen/definitions.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "forms/forms.h"
 #include "reader/reader.h"
 

@@ -1,7 +1,7 @@
 // and, or, if and cond: nested C if statements around GetBoolean tests.
 #include <strings.h>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "forms/forms.h"
 
 // and and or write an if whose statement stands on the next line, so the

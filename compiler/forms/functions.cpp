@@ -7,7 +7,7 @@
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
 #include "codegen/function.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "forms/forms.h"
 
 const char* SpecialFormName(int id) {

@@ -1,5 +1,5 @@
 // while, repeat and foreach: C loops whose body begins with an error check.
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "forms/forms.h"
 
 static bool IsConstantAtom(CellIndex cell) {

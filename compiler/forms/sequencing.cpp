@@ -2,7 +2,7 @@
 // compiler shares.
 #include <cstdarg>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "forms/forms.h"
 #include "reader/cells.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "codegen/function.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "host/host.h"
 #include "output/buildwriters.h"
 #include "output/module.h"

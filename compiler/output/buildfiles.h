@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/switches.h"
+#include "common/settings.h"
 
 // Picks at most one writer by target, compiler, release and /ARX and runs it
 // with OutputPath, OutputBaseName, FunctionFilePrefix and SourceList.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/switches.h"
+#include "common/settings.h"
 #include "output/buildfiles.h"
 
 // One writer per compiler and target. outputPath is OutputPath: each file

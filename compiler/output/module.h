@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/switches.h"
+#include "common/settings.h"
 
 extern FILE* HeaderFile;            // OutputPath + ".h", created by Initialise
 extern std::string OutputBaseName;  // OutputPath after its last separator

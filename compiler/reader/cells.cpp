@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "reader/reader.h"
 
 MemCell* CellBlocks[MaxBlocks];

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "reader/mangle.h"
 
 int CurrentChar = -1;

@@ -8,8 +8,8 @@
 #include "codegen/function.h"
 #include "codegen/quoted.h"
 #include "codegen/toplevel.h"
-#include "driver/diagnostics.h"
-#include "driver/switches.h"
+#include "common/diagnostics.h"
+#include "common/settings.h"
 #include "reader/reader.h"
 
 void ResetCompilerState() {

@@ -1,5 +1,5 @@
 // Messages, numbered diagnostics, the transcript and the Yes/No prompt.
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 
 #include <cstdarg>
 #include <cstdlib>
