@@ -13,6 +13,7 @@
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "output/buildfiles.h"
+#include "output/functionfiles.h"
 #include "output/module.h"
 #include "support/qvr_process.h"
 
@@ -265,7 +266,7 @@ TEST_F(BuildFiles, WatcomListSkipsFilesOfAbandonedForms) {
                           "object_files = APP.obj" +
                           DosMakeRules("     ")},
           {"APP.bat", WatcomBat}}});
-  ClearAbandonedFileNumbers();
+  ClearFunctionFiles();
 }
 
 const std::string ResourceScript =

@@ -63,10 +63,12 @@ TEST_F(Diagnostics, TranscriptRepeatsTheScreenInDosText) {
   ASSERT_NE(Transcript, nullptr);
   int n = LogPrintf("Compiling %s\n", "x");
   ReportWarning(1, "pi");
-  // Written through at once, so a crash later in the run loses nothing.
-  EXPECT_EQ(ReadBytes(dir + "/t.LOG"), "Compiling x\r\n\r\nWarning: Reassigning built-in symbol (pi)\r\n");
+  // Buffered like the screen: the text reaches the file when it is closed
+  // (or the process ends), not one system call per message.
+  EXPECT_EQ(ReadBytes(dir + "/t.LOG"), "");
   std::fclose(Transcript);
   Transcript = nullptr;
+  EXPECT_EQ(ReadBytes(dir + "/t.LOG"), "Compiling x\r\n\r\nWarning: Reassigning built-in symbol (pi)\r\n");
   EXPECT_EQ(n, 12);
   EXPECT_EQ(Printed(), "before 1\nCompiling x\n\nWarning: Reassigning built-in symbol (pi)\n");
   RemoveTree(dir);

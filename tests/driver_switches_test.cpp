@@ -9,6 +9,7 @@
 
 #include "common/diagnostics.h"
 #include "driver/switches.h"
+#include "output/functionfiles.h"
 #include "output/module.h"
 #include "support/qvr_process.h"
 #include "support/snippet.h"

@@ -6,6 +6,7 @@
 #include "codegen/function.h"
 #include "forms/forms.h"
 #include "forms_lines.h"
+#include "output/functionfiles.h"
 #include "support/qvr_process.h"
 
 namespace {

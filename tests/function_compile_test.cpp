@@ -14,6 +14,7 @@
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "host/host.h"
+#include "output/functionfiles.h"
 #include "output/module.h"
 #include "support/qvr_process.h"
 #include "support/snippet.h"

@@ -11,9 +11,10 @@
 #include "codegen/function.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
-#include "driver/run.h"
 #include "common/settings.h"
+#include "driver/run.h"
 #include "host/host.h"
+#include "output/functionfiles.h"
 #include "output/module.h"
 #include "support/qvr_process.h"
 #include "support/snippet.h"
@@ -209,7 +210,7 @@ TEST_F(FunctionTopLevel, SlotOverflowAbandonsTheWholeForm) {
   EXPECT_TRUE(IsAbandonedFileNumber(0));
   EXPECT_TRUE(IsAbandonedFileNumber(1));
   EXPECT_EQ(ListFiles("."), std::vector<std::string>{"APP____2.c"});
-  ClearAbandonedFileNumbers();
+  ClearFunctionFiles();
 }
 
 } // namespace

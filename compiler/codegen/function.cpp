@@ -1,12 +1,10 @@
-// The function compiler. A body is compiled first, into a temporary file,
-// because what precedes it in C (the stack sizes, the declarations of the
-// globals it uses) is known only afterwards; the function file is then
-// written head first and the body is copied in unchanged.
+// The function compiler. A body is compiled first, into memory, because
+// what precedes it in C (the stack sizes, the declarations of the globals
+// it uses) is known only afterwards; the function file is then written in
+// one go, head, body and tail.
 #include "codegen/function.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <set>
 
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
@@ -16,14 +14,7 @@
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "host/host.h"
-#include "output/module.h"
-
-int FunctionFileCount = 0;
-int IncludedFilesFrom = MaxFunctionFiles;
-
-static std::set<int> AbandonedNumbers;
-
-static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+#include "output/functionfiles.h"
 
 static bool SameTextIgnoringCase(const std::string& a, const char* b) {
   size_t i = 0;
@@ -34,64 +25,6 @@ static bool SameTextIgnoringCase(const std::string& a, const char* b) {
     if (x != y) return false;
   }
   return i == a.size() && !b[i];
-}
-
-std::string EncodeFileNumber(int i) {
-  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string s(3, '0');
-  s[0] = digits[(i / 1296) % 36];
-  s[1] = digits[(i / 36) % 36];
-  s[2] = digits[i % 36];
-  if (s[0] == '0') {
-    s[0] = '_';
-    if (s[1] == '0') s[1] = '_';
-  }
-  return s;
-}
-
-// OutputPath's directory (with its separator) and the five-character prefix.
-static std::string UnitStem() {
-  std::string s = OutputPath + "________";
-  size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i)
-    if (IsSeparator(s[i])) start = i + 1;
-  return s.substr(0, start) + s.substr(start, 5);
-}
-
-std::string FunctionFileName(int number) { return UnitStem() + EncodeFileNumber(number) + ".C"; }
-
-std::string MakeUnitName(bool startup, const char* extension) {
-  std::string name = UnitStem();
-  if (startup) {
-    name += "__S";
-  } else {
-    name += EncodeFileNumber(FunctionFileCount);
-    ++FunctionFileCount;
-  }
-  return name + extension;
-}
-
-void AbandonFunctionFiles(int first, int end) {
-  for (int i = first; i < end; ++i) {
-    AbandonedNumbers.insert(i);
-    HostRemove(FunctionFileName(i).c_str());
-  }
-}
-
-bool IsAbandonedFileNumber(int number) { return AbandonedNumbers.count(number) != 0; }
-void ClearAbandonedFileNumbers() { AbandonedNumbers.clear(); }
-
-bool FunctionFileLimitReached() {
-  static bool told = false;
-  if (FunctionFileCount < MaxFunctionFiles) return false;
-  if (!told) {
-    told = true;
-    LogPrintf("\nCannot write more than %d function files in one run; "
-              "the remaining functions are not compiled.\n",
-              MaxFunctionFiles);
-    RunFailed = true;
-  }
-  return true;
 }
 
 static bool IsProperSymbol(CellIndex c) { return c != NilCell && Kind(c) == Symbol; }
@@ -116,12 +49,6 @@ static std::string MakeCFunctionName(const std::string& identifier, const std::s
   if (CompilerSettings.inlineCalls && !IsLambdaName(lispName) && TakeDirectName(identifier))
     return "userFunc_" + identifier;
   return identifier.substr(0, 24) + "_" + number;
-}
-
-[[noreturn]] static void FileFailure(const char* format, const std::string& name) {
-  LogPrintf(format, errno, name.c_str());
-  std::fflush(nullptr);
-  std::exit(5);
 }
 
 static const char* InitialValue(const std::string& identifier) {
@@ -344,16 +271,6 @@ static void WritePrototypes(const FunctionParts& f) {
   std::fputs(f.inlineOnly ? "SymExp, ...);\n" : "SymExp);\n", HeaderFile);
 }
 
-// The body file's bytes, appended unchanged to the function file.
-static void AppendBody(FILE* in, const std::string& fileName) {
-  FILE* out = HostOpenBinary(fileName.c_str(), "ab");
-  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
-  char buffer[65536];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) std::fwrite(buffer, 1, n, out);
-  std::fclose(in);
-  std::fclose(out);
-}
-
 // Arguments before the "/", locals after it that are not also arguments.
 static void SortParameters(CellIndex params, FunctionParts& f) {
   bool amongArguments = true;
@@ -399,14 +316,10 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   FunctionParts f;
   const int fileNumber = FunctionFileCount;
   const std::string number = EncodeFileNumber(fileNumber);
-  const std::string tempName = "tmp_" + number + ".$c$";
   const std::string fileName = MakeUnitName(false, ".C");
-  FILE* body = HostCreateText(tempName.c_str(), "w");
-  if (!body) {
-    LogPrintf("\nCannot create (temporary) file %s (%d)", tempName.c_str(), errno);
-    std::fflush(nullptr);
-    std::exit(5);
-  }
+  std::string bodyText;
+  FILE* body = HostOpenMemory(&bodyText);
+  if (!body) FatalAllocation("heap");
 
   CellIndex nameSymbol = Car(form);
   f.identifier = SymbolIdentifier(nameSymbol);
@@ -441,27 +354,19 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   }
 
   SuppressErrorCheck();
-  if (std::fclose(body) != 0) FileFailure("\nError (%d) closing the file %s. ", tempName);
+  const bool bodyComplete = std::fclose(body) == 0;
+  if (!bodyComplete) FatalAllocation("heap");
   if (SlotOverflow) { // the whole top-level form is abandoned
-    HostRemove(tempName.c_str());
     ResumeErrorCheck();
     return NoResult;
   }
-  FILE* in = HostOpenBinary(tempName.c_str(), "rb");
-  if (!in) FileFailure("\nError (%d) reopening the file %s. ", tempName);
-  FILE* out = HostCreateText(fileName.c_str(), "w");
-  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
-
-  // Head as text, body as bytes, tail as text again.
+  FILE* out = CreateFunctionFile(fileName);
   WritePrototypes(f);
   WriteHead(out, f);
-  std::fclose(out);
-  AppendBody(in, fileName);
-  out = HostCreateText(fileName.c_str(), "a");
-  if (!out) FileFailure("\nError (%d) opening the file %s. ", fileName);
+  WriteFunctionBody(out, bodyText);
+  std::string().swap(bodyText);
   WriteTail(out, f);
-  std::fclose(out);
-  HostRemove(tempName.c_str());
+  CloseFunctionFile(out, fileName);
   ResumeErrorCheck();
 
   *cFunctionName = f.cName;

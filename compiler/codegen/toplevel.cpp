@@ -11,6 +11,7 @@
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "host/host.h"
+#include "output/functionfiles.h"
 #include "reader/printer.h"
 
 std::vector<FunctionRecord> FunctionRecords;
@@ -72,8 +73,9 @@ static void CreateStartupFile(FILE** slot) {
 
 static void WarnStatement(CellIndex form) {
   ReportWarning(0, nullptr);
-  PrintDatum(stderr, form);
-  std::fputs("\n", stderr);
+  FILE* err = ErrorStream();
+  PrintDatum(err, form);
+  std::fputs("\n", err);
 }
 
 static void CompileDefun(CellIndex form, NameList* globals, NameList* refs) {

@@ -1,8 +1,10 @@
 // Messages, numbered diagnostics, the transcript and the Yes/No prompt.
 #include "common/diagnostics.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 #include "host/host.h"
 
@@ -48,19 +50,43 @@ static const char* TextOf(const char* const (&table)[N], int code) {
   return table[code];
 }
 
+// Text is waiting in the error stream's buffer.
+static bool ErrorTextPending = false;
+
+FILE* ErrorStream() {
+  const int error = errno; // callers format strerror (errno) after this call
+  std::fflush(stdout);
+  errno = error;
+  ErrorTextPending = true;
+  return stderr;
+}
+
+// Formatted once, written to both streams. The transcript is not flushed
+// per message: the process exit writes it out, also on the fatal exits.
 int LogPrintf(const char* format, ...) {
   if (MessagesMuted) return 0;
+  if (ErrorTextPending) {
+    std::fflush(stderr);
+    ErrorTextPending = false;
+  }
+  char small[512];
   va_list ap;
   va_start(ap, format);
   va_list again;
   va_copy(again, ap);
-  int n = std::vprintf(format, ap);
+  int n = std::vsnprintf(small, sizeof small, format, ap);
   va_end(ap);
-  if (Transcript) {
-    std::vfprintf(Transcript, format, again);
-    std::fflush(Transcript);
+  const char* text = small;
+  std::string large;
+  if (n >= static_cast<int>(sizeof small)) {
+    large.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(&large[0], large.size(), format, again);
+    text = large.data();
   }
   va_end(again);
+  if (n < 0) return n;
+  std::fwrite(text, 1, static_cast<size_t>(n), stdout);
+  if (Transcript) std::fwrite(text, 1, static_cast<size_t>(n), Transcript);
   return n;
 }
 

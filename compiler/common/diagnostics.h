@@ -14,6 +14,10 @@ extern bool MessagesMuted;
 // Writes to standard output and, once it is open, to the transcript.
 // Returns the number of characters written to the screen.
 int LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The error stream, for the few messages that bypass the transcript. Both
+// streams are buffered, so the screen text before is written out first,
+// and LogPrintf writes out the error text before the screen goes on.
+FILE* ErrorStream();
 
 // location may be nullptr or empty: then no " (%s)" is printed.
 void ReportError(int code, const char* location);

@@ -7,11 +7,11 @@
 
 #include "codegen/definitions.h"
 #include "codegen/emit.h"
-#include "codegen/function.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
 #include "driver/switches.h"
 #include "host/host.h"
+#include "output/functionfiles.h"
 #include "output/module.h"
 #include "reader/cells.h"
 #include "reader/reader.h"
@@ -82,7 +82,7 @@ int GenerateProgram(FILE* mainFile) {
     FILE* in = HostOpenText(source.name.c_str());
     if (!in) {
       // It opened at start-up; without it the output would be incomplete.
-      std::fprintf(stderr, "\nCannot open file %s again: %s\n", source.name.c_str(),
+      std::fprintf(ErrorStream(), "\nCannot open file %s again: %s\n", source.name.c_str(),
                    std::strerror(errno));
       RunFailed = true;
       continue;
@@ -109,9 +109,10 @@ static void OutOfHeap() { FatalAllocation("heap"); }
 
 int QvrMain(int argc, char** argv) {
   std::set_new_handler(OutOfHeap);
-  // Line by line, as on the console, so that the few messages on the error
-  // stream stay in place when both streams go to one pipe or file.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // Both screen streams are buffered (line by line only on a terminal);
+  // ErrorStream keeps their texts in order in one pipe or file.
+  static char errorBuffer[8192];
+  std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
   FILE* mainFile = nullptr;
   bool stop = Initialise(argc, argv, &mainFile);
   std::fflush(nullptr);

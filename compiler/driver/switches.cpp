@@ -11,8 +11,7 @@
 #include "codegen/namelist.h"
 #include "common/diagnostics.h"
 #include "host/host.h"
-#include "codegen/function.h"
-#include "output/module.h"
+#include "output/functionfiles.h"
 #include "reader/cells.h"
 
 // Each byte 240 stands for the version text.
@@ -102,7 +101,7 @@ void ShowHelp() {
     LogPrintf("\n%s", line);
     if (++shown != HelpPageLines) continue;
     std::fflush(nullptr);
-    std::fputs("\nMore... ", stderr);
+    std::fputs("\nMore... ", ErrorStream());
     std::fflush(stderr);
     for (;;) {
       int key = HostReadKey();
@@ -116,7 +115,7 @@ bool AddSourceFile(const std::string& name, int debugIndex) {
   std::string full = HasFullStop(name) ? name : name + ".LSP";
   FILE* f = HostOpenText(full.c_str());
   if (!f) {
-    std::fprintf(stderr, "\nError opening file %s as %s", name.c_str(), full.c_str());
+    std::fprintf(ErrorStream(), "\nError opening file %s as %s", name.c_str(), full.c_str());
     return false;
   }
   SourceList.push_back(SourceNode{full, debugIndex});
@@ -318,7 +317,7 @@ static void AnnounceTarget() {
 
 static FILE* CreateOutput(const std::string& name) {
   FILE* f = HostCreateText(name.c_str(), "w");
-  if (!f) std::fprintf(stderr, "\nCannot create file %s: %s\n", name.c_str(), std::strerror(errno));
+  if (!f) std::fprintf(ErrorStream(), "\nCannot create file %s: %s\n", name.c_str(), std::strerror(errno));
   return f;
 }
 

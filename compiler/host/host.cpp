@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -89,7 +90,40 @@ static size_t CountComponents(const std::string& path) {
   return n;
 }
 
-// The existing file a name denotes, or false.
+// The directory part of the last name created whose directories had to be
+// matched ignoring case, and the host directory it resolved to: the files
+// of a run go side by side, so the search is done once, not per file.
+static std::string CreatedDirName, CreatedDirPath;
+
+// The host directory for the directory part of a name: itself when it
+// exists as written, else matched component by component.
+static std::string CreationDirectory(const std::string& dir) {
+  if (dir.empty() || Exists(dir)) return dir;
+  if (dir == CreatedDirName && Exists(CreatedDirPath)) return CreatedDirPath;
+  std::string out;
+  ResolveComponents(dir, CountComponents(dir), &out);
+  CreatedDirName = dir;
+  CreatedDirPath = out;
+  return out;
+}
+
+// The name under which a file is created: directories matched ignoring
+// case, the last component as written, ".C" lowered so that the include
+// lines and make files that say ".c" find it.
+static std::string CreationName(const std::string& s) {
+  if (s.empty()) return s;
+  size_t slash = s.rfind('/');
+  std::string out = slash == std::string::npos
+                        ? s
+                        : CreationDirectory(s.substr(0, slash == 0 ? 1 : slash)) +
+                              (slash == 0 ? "" : "/") + s.substr(slash + 1);
+  if (out.size() >= 2 && out.compare(out.size() - 2, 2, ".C") == 0) out.back() = 'c';
+  return out;
+}
+
+// The existing file a name denotes, or false: the name as written, then
+// the name this host creates it under (so the files of the run are found
+// without a search), and only then a search of the directories.
 static bool ResolveExisting(const char* name, std::string* out) {
   std::string s = WithSlashes(name);
   if (s.empty()) return false;
@@ -97,20 +131,12 @@ static bool ResolveExisting(const char* name, std::string* out) {
     *out = s;
     return true;
   }
+  std::string created = CreationName(s);
+  if (created != s && Exists(created)) {
+    *out = created;
+    return true;
+  }
   return ResolveComponents(s, CountComponents(s), out);
-}
-
-// The name under which a file is created: directories matched ignoring
-// case, the last component as written, ".C" lowered so that the include
-// lines and make files that say ".c" find it.
-static std::string CreationName(const char* name) {
-  std::string s = WithSlashes(name);
-  if (s.empty()) return s;
-  size_t n = CountComponents(s);
-  std::string out;
-  ResolveComponents(s, n > 0 ? n - 1 : 0, &out);
-  if (out.size() >= 2 && out.compare(out.size() - 2, 2, ".C") == 0) out.back() = 'c';
-  return out;
 }
 
 std::string HostResolveName(const char* name) {
@@ -128,6 +154,19 @@ bool HostRemove(const char* name) {
   return ResolveExisting(name, &path) && unlink(path.c_str()) == 0;
 }
 
+std::string HostCreationPath(const char* name) { return CreationName(WithSlashes(name)); }
+
+bool HostCreatedExists(const char* name) {
+  struct stat st;
+  return stat(HostCreationPath(name).c_str(), &st) == 0;
+}
+
+FILE* HostOpenCreated(const char* name) { return std::fopen(HostCreationPath(name).c_str(), "rb"); }
+
+bool HostRemoveCreated(const char* name) {
+  return unlink(CreationName(WithSlashes(name)).c_str()) == 0;
+}
+
 // ---------------------------------------------------------------------------
 // DOS text streams
 
@@ -141,6 +180,9 @@ struct TextCookie {
   off64_t position = 0;   // in the translated text, as stdio sees it
   std::vector<char> raw;  // bytes read from fd; raw[rawPos..rawLen) not yet translated
   size_t rawPos = 0, rawLen = 0;
+  bool untranslated = false; // bytes written go out unchanged (HostWriteUntranslated)
+  std::vector<char> out;     // a written chunk with its line ends as CR LF
+  char buffer[65536];        // the stream's buffer: small files take one write
 };
 
 // Refills the raw buffer; false at the end of the file or on an error.
@@ -203,19 +245,28 @@ bool WriteAll(int fd, const char* p, size_t n) {
   return true;
 }
 
+// One write per chunk that stdio hands over, its "\n" turned into CR LF.
 ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
   TextCookie* c = static_cast<TextCookie*>(cookie);
-  char chunk[8192];
-  size_t used = 0;
-  for (size_t i = 0; i < size; ++i) {
-    if (used + 2 > sizeof chunk) {
-      if (!WriteAll(c->fd, chunk, used)) return -1;
-      used = 0;
-    }
-    if (buf[i] == '\n') chunk[used++] = '\r';
-    chunk[used++] = buf[i];
+  if (c->untranslated) {
+    if (!WriteAll(c->fd, buf, size)) return -1;
+    return static_cast<ssize_t>(size);
   }
-  if (used > 0 && !WriteAll(c->fd, chunk, used)) return -1;
+  if (c->out.size() < 2 * size) c->out.resize(2 * size);
+  char* o = c->out.data();
+  for (const char *p = buf, *end = buf + size; p < end;) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const size_t run = static_cast<size_t>((nl ? nl : end) - p);
+    std::memcpy(o, p, run);
+    o += run;
+    p += run;
+    if (nl) {
+      *o++ = '\r';
+      *o++ = '\n';
+      ++p;
+    }
+  }
+  if (!WriteAll(c->fd, c->out.data(), static_cast<size_t>(o - c->out.data()))) return -1;
   c->position += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);
 }
@@ -269,8 +320,16 @@ int TextSeek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
+// The text streams open now, for HostWriteUntranslated; there are a few at a time.
+std::vector<std::pair<FILE*, TextCookie*>> OpenTexts;
+
 int TextClose(void* cookie) {
   TextCookie* c = static_cast<TextCookie*>(cookie);
+  for (size_t i = 0; i < OpenTexts.size(); ++i)
+    if (OpenTexts[i].second == c) {
+      OpenTexts.erase(OpenTexts.begin() + static_cast<long>(i));
+      break;
+    }
   int r = close(c->fd);
   delete c;
   return r;
@@ -287,9 +346,22 @@ FILE* OpenTextFd(int fd, bool readable, const char* stdioMode) {
     close(fd);
     delete c;
     errno = e;
+    return nullptr;
   }
+  std::setvbuf(f, c->buffer, _IOFBF, sizeof c->buffer);
+  OpenTexts.emplace_back(f, c);
   return f;
 }
+
+// ---------------------------------------------------------------------------
+// Memory streams
+
+ssize_t MemoryWrite(void* cookie, const char* buf, size_t size) {
+  static_cast<std::string*>(cookie)->append(buf, size);
+  return static_cast<ssize_t>(size);
+}
+
+int MemoryClose(void*) { return 0; }
 
 bool IsDirectory(int fd) {
   struct stat st;
@@ -315,7 +387,7 @@ FILE* HostOpenText(const char* name) {
 }
 
 FILE* HostCreateText(const char* name, const char* mode) {
-  std::string path = CreationName(name);
+  std::string path = CreationName(WithSlashes(name));
   bool plus = mode && std::strchr(mode, '+');
   int flags;
   const char* stdioMode;
@@ -339,6 +411,22 @@ FILE* HostCreateText(const char* name, const char* mode) {
   return OpenTextFd(fd, readable, stdioMode);
 }
 
+bool HostWriteUntranslated(FILE* text, const char* data, size_t size) {
+  TextCookie* c = nullptr;
+  for (const auto& open : OpenTexts)
+    if (open.first == text) c = open.second;
+  if (!c || std::fflush(text) != 0) return false;
+  c->untranslated = true;
+  bool ok = std::fwrite(data, 1, size, text) == size && std::fflush(text) == 0;
+  c->untranslated = false;
+  return ok;
+}
+
+FILE* HostOpenMemory(std::string* text) {
+  cookie_io_functions_t io = {nullptr, MemoryWrite, nullptr, MemoryClose};
+  return fopencookie(text, "w", io);
+}
+
 FILE* HostOpenBinary(const char* name, const char* mode) {
   if (mode && mode[0] == 'r') {
     std::string path;
@@ -348,7 +436,7 @@ FILE* HostOpenBinary(const char* name, const char* mode) {
     }
     return std::fopen(path.c_str(), mode);
   }
-  return std::fopen(CreationName(name).c_str(), mode);
+  return std::fopen(CreationName(WithSlashes(name)).c_str(), mode);
 }
 
 std::string HostIniFileName() {

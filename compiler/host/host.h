@@ -8,7 +8,9 @@
 
 // Opens an existing file for reading in DOS text mode: CR LF and LF end a
 // line (delivered as "\n") and a byte 26 ends the input. The exact name is
-// tried first, then a case-insensitive match of every path component.
+// tried first, then the name HostCreateText would give it (so the files a
+// run writes are found without a search), then a case-insensitive match
+// of every path component.
 // Backslashes count as separators. Returns nullptr when there is no file.
 FILE* HostOpenText(const char* name);
 
@@ -22,11 +24,29 @@ FILE* HostCreateText(const char* name, const char* mode);
 // Byte streams for unchanged copies: mode "rb" or "wb", names resolved as above.
 FILE* HostOpenBinary(const char* name, const char* mode);
 
+// Files of the run itself: the host path HostCreateText gives name, whether
+// something is there already, and its bytes for reading. No directory
+// search: the run knows the names it creates.
+std::string HostCreationPath(const char* name);
+bool HostCreatedExists(const char* name);
+FILE* HostOpenCreated(const char* name);
+
+// Writes bytes unchanged into a stream of HostCreateText, after what was
+// written to it before (a DOS text file copied in is not translated again).
+bool HostWriteUntranslated(FILE* text, const char* data, size_t size);
+
+// A stream whose bytes are appended to *text (as written: no CR LF),
+// up to the last fflush; closed with fclose.
+FILE* HostOpenMemory(std::string* text);
+
 // True when a file of that name exists (case-insensitive match).
 bool HostFileExists(const char* name);
 
 // Deletes a file (case-insensitive match); true on success.
 bool HostRemove(const char* name);
+// Deletes a file that this run created under name (HostCreateText): only the
+// name it was created as is tried, no directory is searched.
+bool HostRemoveCreated(const char* name);
 
 // The host name a DOS-style name resolves to for reading (exact or
 // case-insensitive match), or the name with slashes when nothing matches.

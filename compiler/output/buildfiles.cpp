@@ -5,11 +5,10 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "codegen/function.h"
 #include "common/diagnostics.h"
 #include "host/host.h"
 #include "output/buildwriters.h"
-#include "output/module.h"
+#include "output/functionfiles.h"
 
 // The writer for the target, compiler, release and /ARX of the run, or null.
 // Start-up refuses the pairs that are missing here (Visual C++ outside
@@ -57,7 +56,7 @@ BuildFile CreateBuildFile(std::string& outputPath, const char* extension) {
   outputPath.resize(length);
   if (!file.stream) {
     // The other build files are still written; the run ends as failed.
-    std::fprintf(stderr, "\nCannot create file %s: %s\n", file.name.c_str(), std::strerror(errno));
+    std::fprintf(ErrorStream(), "\nCannot create file %s: %s\n", file.name.c_str(), std::strerror(errno));
     RunFailed = true;
   }
   return file;
@@ -78,7 +77,7 @@ void CloseBuildFile(BuildFile& file) {
   file.stream = nullptr;
   if (failed) {
     // A truncated build file must not pass for a good one.
-    std::fprintf(stderr, "\nCannot write file %s: %s\n", file.name.c_str(), std::strerror(errno));
+    std::fprintf(ErrorStream(), "\nCannot write file %s: %s\n", file.name.c_str(), std::strerror(errno));
     RunFailed = true;
   }
 }

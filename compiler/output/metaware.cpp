@@ -4,6 +4,7 @@
 // and the current directory stands in for it.
 #include <cstdlib>
 
+#include "common/diagnostics.h"
 #include "output/buildwriters.h"
 
 namespace {
@@ -13,7 +14,7 @@ const char* const Banner = "Quelda 3.2 - Copyright (c) the Quelda developers";
 // The response-file wording of the warning.
 std::string LookUpForResponse(const char* variable) {
   if (const char* value = std::getenv(variable)) return value;
-  std::fprintf(stderr, "\n%s environment variable not found; current directory assumed. ",
+  std::fprintf(ErrorStream(), "\n%s environment variable not found; current directory assumed. ",
                variable);
   return ".";
 }
@@ -21,7 +22,7 @@ std::string LookUpForResponse(const char* variable) {
 // The linker-file wording, which names the directory assumed.
 std::string LookUpForLink(const char* variable) {
   if (const char* value = std::getenv(variable)) return value;
-  std::fprintf(stderr, "\n%s environment variable not found; %s assumed. ", variable, ".");
+  std::fprintf(ErrorStream(), "\n%s environment variable not found; %s assumed. ", variable, ".");
   return ".";
 }
 

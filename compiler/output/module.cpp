@@ -1,26 +1,16 @@
-// The header, the main C module and, in separate mode, the per-source C
-// files of a run.
+// The header and the main C module of a run.
 #include "output/module.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <strings.h>
-#include <vector>
 
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
-#include "codegen/function.h"
 #include "codegen/namelist.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
-#include "host/host.h"
 #include "output/buildfiles.h"
+#include "output/functionfiles.h"
 #include "output/globalsyms.h"
-
-FILE* HeaderFile = nullptr;
-std::string OutputBaseName;
-std::string FunctionFilePrefix;
 
 static std::string Box(int count, char byte) { return std::string(count, byte); }
 
@@ -45,8 +35,7 @@ static bool IsRuntimeSymbol(const std::string& identifier) {
 }
 
 void BeginProgramOutput() {
-  OutputBaseName = OutputPath.substr(BaseStart(OutputPath));
-  FunctionFilePrefix = (OutputBaseName + "_____").substr(0, 5);
+  NameOutputFiles();
   if (FILE* h = HeaderFile) {
     std::fprintf(h, "//\xB3%s.h \n", OutputPath.c_str());
     std::fprintf(h, "//\xC0%s\n\n", Box(20, '\xC4').c_str());
@@ -55,135 +44,6 @@ void BeginProgramOutput() {
                h);
   }
   ReadGlobalSymbols(CompilerSettings.globalSymbolsFile);
-}
-
-void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
-  std::fputs("// Quelda generated source. \n\n", out);
-  if (!isMain) {
-    if (DebugFileCount != -1) {
-      std::fputs("#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
-      std::fprintf(out, "//\xC4 Use the following macro for faster execution: %s\n",
-                   Box(12, '\xC4').c_str());
-      std::fputs("//#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
-    } else {
-      std::fputs("#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
-      std::fprintf(out, "//\xC4 Use the following macro for slower, but breakable execution: %s\n",
-                   Box(12, '\xC4').c_str());
-      std::fputs("//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
-    }
-    std::fprintf(out, "//%s\n\n", Box(60, '\xC4').c_str());
-  }
-  if (CompilerSettings.compiler == CompilerVisualC)
-    std::fputs("#pragma warning (disable:4101 4761)\n", out);
-  else if (CompilerSettings.compiler != CompilerCc)
-    std::fputs("#pragma off (unreferenced);\n", out);
-  std::fputs(isMain ? "#define QVR__MAIN\n" : "#undef QVR__MAIN\n", out);
-  if ((!CompilerSettings.combined || isMain) && !includedFunctionFile) {
-    std::fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
-               "#include <adslib.h>\n"
-               "// undef one-letter symbols to avoid name collision\n"
-               "#undef X\n#undef Y\n#undef Z\n#undef T\n"
-               "#include \"qvr.h\"\n",
-               out);
-    std::fprintf(out, "#include \"%s.h\"\n", OutputBaseName.c_str());
-  }
-  std::fprintf(out, "\n//%s\n\n", Box(32, '\xC4').c_str());
-}
-
-// The name with the extension of its last component replaced.
-static std::string WithExtension(const std::string& name, bool firstStop, const char* extension) {
-  size_t base = BaseStart(name);
-  size_t stop = firstStop ? name.find('.', base) : name.rfind('.');
-  if (stop == std::string::npos || stop < base) stop = name.size();
-  return name.substr(0, stop) + extension;
-}
-
-// The per-source files assembled so far in the run.
-static std::vector<std::string> AssembledFiles;
-
-// The host path under which HostCreateText creates name: directories
-// matched without regard to case, the last component as written, ".C" lowered.
-static std::string CreatedPath(const std::string& name) {
-  const size_t base = BaseStart(name);
-  std::string last = name.substr(base);
-  if (last.size() >= 2 && last.compare(last.size() - 2, 2, ".C") == 0) last.back() = 'c';
-  return base == 0 ? last : HostResolveName(name.substr(0, base - 1).c_str()) + "/" + last;
-}
-
-static bool SameFile(const std::string& path, const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::equivalent(path, HostResolveName(name.c_str()), ec);
-}
-
-// The file of the run that creating the per-source file would destroy (a
-// source, the main module, a function file still to be copied in, an
-// earlier per-source file), or the empty text.
-static std::string FileInTheWay(const std::string& name, int firstFile) {
-  const std::string path = CreatedPath(name);
-  for (const SourceNode& s : SourceList)
-    if (SameFile(path, s.name)) return s.name;
-  if (SameFile(path, OutputPath + ".c")) return OutputPath + ".c";
-  for (int i = firstFile; i < FunctionFileCount; ++i)
-    if (!IsAbandonedFileNumber(i) && SameFile(path, FunctionFileName(i)))
-      return FunctionFileName(i);
-  for (const std::string& done : AssembledFiles)
-    if (SameFile(path, done)) return done;
-  return std::string();
-}
-
-void AssembleSourceFile(const SourceNode& source, int firstFile) {
-  const std::string name = WithExtension(source.name, false, ".C");
-  LogPrintf("Assembling %s...\n", name.c_str());
-  const std::string taken = FileInTheWay(name, firstFile);
-  if (!taken.empty()) {
-    std::fprintf(stderr,
-                 "\nCannot assemble %s: it would replace %s; its functions stay in their own "
-                 "files.\n",
-                 name.c_str(), taken.c_str());
-    RunFailed = true;
-    return;
-  }
-  FILE* out = HostCreateText(name.c_str(), "w");
-  if (!out) {
-    std::fprintf(stderr, "\nCannot create file %s (%s); its functions stay in their own files.\n",
-                 name.c_str(), std::strerror(errno));
-    RunFailed = true;
-    return;
-  }
-  AssembledFiles.push_back(name);
-  WriteModuleHead(out, false);
-  const std::string header = WithExtension(source.name, true, ".h");
-  if (FILE* h = HostOpenText(header.c_str())) {
-    std::fprintf(out, "#include\"%s\"\n", header.c_str());
-    std::fclose(h);
-  }
-  std::fclose(out);
-
-  // Function files are DOS text already: their bytes are appended unchanged.
-  out = HostOpenBinary(name.c_str(), "ab");
-  if (!out) {
-    std::fprintf(stderr, "\nCannot open file %s (%s) to add its functions.\n", name.c_str(),
-                 std::strerror(errno));
-    RunFailed = true;
-    return;
-  }
-  for (int i = firstFile; i < FunctionFileCount; ++i) {
-    if (IsAbandonedFileNumber(i)) continue;
-    const std::string part = FunctionFileName(i);
-    FILE* in = HostOpenBinary(part.c_str(), "rb");
-    if (!in) {
-      std::fprintf(stderr, "\nCannot open function file %s (%s); it is left out of %s.\n",
-                   part.c_str(), std::strerror(errno), name.c_str());
-      RunFailed = true;
-      continue;
-    }
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-      std::fwrite(buffer, 1, n, out);
-    std::fclose(in);
-    HostRemove(part.c_str());
-  }
-  std::fclose(out);
 }
 
 static void FinishHeader() {
@@ -309,6 +169,5 @@ void FinishProgramOutput(FILE* mainFile) {
   FunctionRecords.clear();
   FunctionRecords.shrink_to_fit();
   FreeGlobalSymbols();
-  ClearAbandonedFileNumbers();
-  AssembledFiles.clear();
+  ClearFunctionFiles();
 }

@@ -10,6 +10,7 @@
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
+#include "output/functionfiles.h"
 #include "reader/reader.h"
 
 void ResetCompilerState() {

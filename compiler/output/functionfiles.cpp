@@ -1,0 +1,247 @@
+// The function files of a run. Every one is created once, when its body is
+// compiled, and written through one buffer; the run never has to look for
+// its own files, so the host is asked for their names as created.
+#include "output/functionfiles.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/diagnostics.h"
+#include "host/host.h"
+
+int FunctionFileCount = 0;
+int IncludedFilesFrom = MaxFunctionFiles;
+FILE* HeaderFile = nullptr;
+std::string OutputBaseName;
+std::string FunctionFilePrefix;
+
+static std::set<int> AbandonedNumbers;
+// The per-source files assembled so far in the run: name and host path.
+static std::vector<std::pair<std::string, std::string>> AssembledFiles;
+
+static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Start of the last component of a path.
+static size_t BaseStart(const std::string& path) {
+  size_t start = 0;
+  for (size_t i = 0; i < path.size(); ++i)
+    if (IsSeparator(path[i])) start = i + 1;
+  return start;
+}
+
+void NameOutputFiles() {
+  OutputBaseName = OutputPath.substr(BaseStart(OutputPath));
+  FunctionFilePrefix = (OutputBaseName + "_____").substr(0, 5);
+}
+
+// OutputPath's directory (with its separator) and the five-character prefix.
+static std::string Stem() {
+  std::string s = OutputPath + "________";
+  size_t start = BaseStart(s);
+  return s.substr(0, start) + s.substr(start, 5);
+}
+
+std::string EncodeFileNumber(int i) {
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string s(3, '0');
+  s[0] = digits[(i / 1296) % 36];
+  s[1] = digits[(i / 36) % 36];
+  s[2] = digits[i % 36];
+  if (s[0] == '0') {
+    s[0] = '_';
+    if (s[1] == '0') s[1] = '_';
+  }
+  return s;
+}
+
+std::string FunctionFileName(int number) { return Stem() + EncodeFileNumber(number) + ".C"; }
+
+std::string MakeUnitName(bool startup, const char* extension) {
+  std::string name = Stem();
+  if (startup) {
+    name += "__S";
+  } else {
+    name += EncodeFileNumber(FunctionFileCount);
+    ++FunctionFileCount;
+  }
+  return name + extension;
+}
+
+bool FunctionFileLimitReached() {
+  static bool told = false;
+  if (FunctionFileCount < MaxFunctionFiles) return false;
+  if (!told) {
+    told = true;
+    LogPrintf("\nCannot write more than %d function files in one run; "
+              "the remaining functions are not compiled.\n",
+              MaxFunctionFiles);
+    RunFailed = true;
+  }
+  return true;
+}
+
+static std::string Box(int count, char byte) { return std::string(count, byte); }
+
+void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
+  std::fputs("// Quelda generated source. \n\n", out);
+  if (!isMain) {
+    if (DebugFileCount != -1) {
+      std::fputs("#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
+      std::fprintf(out, "//\xC4 Use the following macro for faster execution: %s\n",
+                   Box(12, '\xC4').c_str());
+      std::fputs("//#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
+    } else {
+      std::fputs("#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
+      std::fprintf(out, "//\xC4 Use the following macro for slower, but breakable execution: %s\n",
+                   Box(12, '\xC4').c_str());
+      std::fputs("//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
+    }
+    std::fprintf(out, "//%s\n\n", Box(60, '\xC4').c_str());
+  }
+  if (CompilerSettings.compiler == CompilerVisualC)
+    std::fputs("#pragma warning (disable:4101 4761)\n", out);
+  else if (CompilerSettings.compiler != CompilerCc)
+    std::fputs("#pragma off (unreferenced);\n", out);
+  std::fputs(isMain ? "#define QVR__MAIN\n" : "#undef QVR__MAIN\n", out);
+  if ((!CompilerSettings.combined || isMain) && !includedFunctionFile) {
+    std::fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
+               "#include <adslib.h>\n"
+               "// undef one-letter symbols to avoid name collision\n"
+               "#undef X\n#undef Y\n#undef Z\n#undef T\n"
+               "#include \"qvr.h\"\n",
+               out);
+    std::fprintf(out, "#include \"%s.h\"\n", OutputBaseName.c_str());
+  }
+  std::fprintf(out, "\n//%s\n\n", Box(32, '\xC4').c_str());
+}
+
+[[noreturn]] static void FileFailure(const char* format, const std::string& name) {
+  LogPrintf(format, errno, name.c_str());
+  std::fflush(nullptr);
+  std::exit(5);
+}
+
+FILE* CreateFunctionFile(const std::string& name) {
+  FILE* out = HostCreateText(name.c_str(), "w");
+  if (!out) FileFailure("\nError (%d) opening the file %s. ", name);
+  return out;
+}
+
+void WriteFunctionBody(FILE* out, const std::string& body) {
+  std::fwrite(body.data(), 1, body.size(), out);
+}
+
+// The buffer goes out here, so a full disk shows at the close at the latest.
+void CloseFunctionFile(FILE* out, const std::string& name) {
+  errno = 0;
+  bool failed = std::ferror(out) != 0;
+  int error = errno;
+  if (std::fclose(out) != 0) {
+    failed = true;
+    error = errno;
+  }
+  if (!failed) return;
+  errno = error;
+  FileFailure("\nError (%d) closing the file %s. ", name);
+}
+
+void AbandonFunctionFiles(int first, int end) {
+  for (int i = first; i < end; ++i) {
+    AbandonedNumbers.insert(i);
+    HostRemoveCreated(FunctionFileName(i).c_str());
+  }
+}
+
+bool IsAbandonedFileNumber(int number) { return AbandonedNumbers.count(number) != 0; }
+
+void ClearFunctionFiles() {
+  AbandonedNumbers.clear();
+  AssembledFiles.clear();
+}
+
+// The name with the extension of its last component replaced.
+static std::string WithExtension(const std::string& name, bool firstStop, const char* extension) {
+  size_t base = BaseStart(name);
+  size_t stop = firstStop ? name.find('.', base) : name.rfind('.');
+  if (stop == std::string::npos || stop < base) stop = name.size();
+  return name.substr(0, stop) + extension;
+}
+
+static bool SameFile(const std::string& path, const std::string& other) {
+  std::error_code ec;
+  return std::filesystem::equivalent(path, other, ec);
+}
+
+// The file of the run that creating the per-source file would destroy (a
+// source, the main module, a function file still to be copied in, an
+// earlier per-source file), or the empty text. Where nothing exists yet,
+// nothing can be in the way.
+static std::string FileInTheWay(const std::string& name, int firstFile) {
+  if (!HostCreatedExists(name.c_str())) return std::string();
+  const std::string path = HostCreationPath(name.c_str());
+  for (const SourceNode& s : SourceList)
+    if (SameFile(path, HostResolveName(s.name.c_str()))) return s.name;
+  if (SameFile(path, HostCreationPath((OutputPath + ".c").c_str()))) return OutputPath + ".c";
+  for (int i = firstFile; i < FunctionFileCount; ++i)
+    if (!IsAbandonedFileNumber(i) && SameFile(path, HostCreationPath(FunctionFileName(i).c_str())))
+      return FunctionFileName(i);
+  for (const auto& done : AssembledFiles)
+    if (SameFile(path, done.second)) return done.first;
+  return std::string();
+}
+
+// Function files are DOS text already: their bytes go in unchanged.
+static void CopyFunctionFile(FILE* out, const std::string& part, const std::string& name) {
+  FILE* in = HostOpenCreated(part.c_str());
+  if (!in) {
+    std::fprintf(ErrorStream(), "\nCannot open function file %s (%s); it is left out of %s.\n",
+                 part.c_str(), std::strerror(errno), name.c_str());
+    RunFailed = true;
+    return;
+  }
+  std::vector<char> buffer(1 << 16);
+  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+    HostWriteUntranslated(out, buffer.data(), n);
+  std::fclose(in);
+  HostRemoveCreated(part.c_str());
+}
+
+void AssembleSourceFile(const SourceNode& source, int firstFile) {
+  const std::string name = WithExtension(source.name, false, ".C");
+  LogPrintf("Assembling %s...\n", name.c_str());
+  const std::string taken = FileInTheWay(name, firstFile);
+  if (!taken.empty()) {
+    std::fprintf(ErrorStream(),
+                 "\nCannot assemble %s: it would replace %s; its functions stay in their own "
+                 "files.\n",
+                 name.c_str(), taken.c_str());
+    RunFailed = true;
+    return;
+  }
+  FILE* out = HostCreateText(name.c_str(), "w");
+  if (!out) {
+    std::fprintf(ErrorStream(),
+                 "\nCannot create file %s (%s); its functions stay in their own files.\n",
+                 name.c_str(), std::strerror(errno));
+    RunFailed = true;
+    return;
+  }
+  AssembledFiles.emplace_back(name, HostCreationPath(name.c_str()));
+  WriteModuleHead(out, false);
+  const std::string header = WithExtension(source.name, true, ".h");
+  if (FILE* h = HostOpenText(header.c_str())) {
+    std::fprintf(out, "#include\"%s\"\n", header.c_str());
+    std::fclose(h);
+  }
+  for (int i = firstFile; i < FunctionFileCount; ++i)
+    if (!IsAbandonedFileNumber(i)) CopyFunctionFile(out, FunctionFileName(i), name);
+  if (std::fclose(out) != 0) {
+    std::fprintf(ErrorStream(), "\nCannot write file %s: %s\n", name.c_str(), std::strerror(errno));
+    RunFailed = true;
+  }
+}
