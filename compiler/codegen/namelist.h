@@ -12,11 +12,17 @@ struct NameNode {
 };
 
 // Identifiers are compared exactly except for the first character, which is
-// compared without regard to letter case; the index is keyed that way so
-// that lookups stay fast on the run-wide list of globals.
+// compared without regard to letter case; the index hashes and compares
+// them that way so that lookups stay fast on the run-wide list of globals.
+struct IdentifierHash {
+  size_t operator()(const std::string& identifier) const;
+};
+struct IdentifierEqual {
+  bool operator()(const std::string& a, const std::string& b) const;
+};
 struct NameList {
   std::vector<NameNode> nodes;
-  std::unordered_map<std::string, size_t> index;
+  std::unordered_map<std::string, size_t, IdentifierHash, IdentifierEqual> index;
 };
 
 extern NameList ModuleGlobals; // every global of the run
@@ -28,10 +34,8 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
 // The node of identifier, or nullptr; valid until the list changes.
 const NameNode* FindName(NameList* list, const std::string& identifier);
 void FreeNameList(NameList* list);
-// The comparison of identifiers described above, and the index key for it
-// (the first character lowered).
+// The comparison of identifiers described above.
 bool SameIdentifier(const std::string& a, const std::string& b);
-std::string IdentifierKey(const std::string& identifier);
 // A symbol used by the function being compiled: unless it is one of its own
 // names, it enters globals and refs (once each) with the flag.
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

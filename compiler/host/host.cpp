@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <stdio_ext.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -349,6 +350,7 @@ FILE* OpenTextFd(int fd, bool readable, const char* stdioMode) {
     return nullptr;
   }
   std::setvbuf(f, c->buffer, _IOFBF, sizeof c->buffer);
+  __fsetlocking(f, FSETLOCKING_BYCALLER); // one thread compiles (HostRunWithLargeStack)
   OpenTexts.emplace_back(f, c);
   return f;
 }
@@ -424,7 +426,9 @@ bool HostWriteUntranslated(FILE* text, const char* data, size_t size) {
 
 FILE* HostOpenMemory(std::string* text) {
   cookie_io_functions_t io = {nullptr, MemoryWrite, nullptr, MemoryClose};
-  return fopencookie(text, "w", io);
+  FILE* f = fopencookie(text, "w", io);
+  if (f) __fsetlocking(f, FSETLOCKING_BYCALLER);
+  return f;
 }
 
 FILE* HostOpenBinary(const char* name, const char* mode) {
@@ -509,6 +513,9 @@ void* RunStackCall(void* p) {
 // The stack is only reserved address space; pages are touched as the
 // recursion goes. Smaller sizes are tried where the system refuses a big one.
 int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv) {
+  // Only the thread started here uses the streams (this one waits for it),
+  // so stdio takes no lock per character.
+  for (FILE* f : {stdin, stdout, stderr}) __fsetlocking(f, FSETLOCKING_BYCALLER);
   StackCall call = {fn, argc, argv, 0};
   for (size_t size = size_t(8) << 30; size >= (size_t(64) << 20); size /= 2) {
     pthread_attr_t attr;
