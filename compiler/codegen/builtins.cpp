@@ -1,14 +1,15 @@
 // The built-in functions of AutoLISP and the tree of user functions.
 #include "codegen/builtins.h"
 
+#include <cstring>
 #include <map>
 
 #include "codegen/namelist.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 
-// Sorted by identifier with letters folded to lower case: lookups are binary
-// searches over this order.
+// Sorted by identifier with letters folded to lower case, for the reader of
+// the table; lookups go through a hash index of its rows (BuiltinIndex).
 const BuiltinRecord BuiltinTable[BuiltinCount] = {
     {"abs", 0, 12},
     {"acad_colordlg", 1, 12},
@@ -259,18 +260,41 @@ static int FoldedChar(char c) {
   return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
 }
 
-// Case-insensitive order of the table: <0, 0 or >0 as strcmp.
-static int CompareFolded(const char* a, const std::string& b) {
-  size_t i = 0;
-  for (;; ++i) {
-    int ca = a[i] ? FoldedChar(a[i]) : 0;
-    int cb = i < b.size() ? FoldedChar(b[i]) : 0;
-    if (ca != cb || ca == 0) return ca - cb;
+// Exact but for the first character, which is compared without regard to case.
+static bool SameFirstFolded(const std::string& a, const char* b) {
+  const size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  if (n == 0) return true;
+  return FoldedChar(a[0]) == FoldedChar(b[0]) && std::memcmp(a.data() + 1, b + 1, n - 1) == 0;
+}
+
+// The table's rows by the hash of their identifier (first character folded):
+// no two rows are equal ignoring case, so the row a name matches is the
+// one a search in folded order would find.
+static const int BuiltinSlots = 1024;
+static int16_t BuiltinIndex[BuiltinSlots]; // row + 1, 0 free
+
+static void BuildBuiltinIndex() {
+  for (int r = 0; r < BuiltinCount; ++r) {
+    const char* name = BuiltinTable[r].identifier;
+    size_t i = IdentifierHash(name, std::strlen(name)) & (BuiltinSlots - 1);
+    while (BuiltinIndex[i] != 0) i = (i + 1) & (BuiltinSlots - 1);
+    BuiltinIndex[i] = static_cast<int16_t>(r + 1);
   }
 }
 
-static bool SameFirstFolded(const std::string& a, const char* b) {
-  return SameIdentifier(a, std::string(b));
+static const BuiltinRecord* FindBuiltinRow(const std::string& identifier) {
+  static bool built = false;
+  if (!built) {
+    built = true;
+    BuildBuiltinIndex();
+  }
+  for (size_t i = IdentifierHash(identifier.data(), identifier.size()) & (BuiltinSlots - 1);;
+       i = (i + 1) & (BuiltinSlots - 1)) {
+    const int row = BuiltinIndex[i];
+    if (row == 0) return nullptr;
+    if (SameFirstFolded(identifier, BuiltinTable[row - 1].identifier)) return &BuiltinTable[row - 1];
+  }
 }
 
 int LookupBuiltinName(const std::string& identifier) {
@@ -278,19 +302,10 @@ int LookupBuiltinName(const std::string& identifier) {
     if (SameFirstFolded(identifier, "special")) return SpecialId;
     if (SameFirstFolded(identifier, "function")) return QuoteId;
   }
-  int lo = 0, hi = BuiltinCount - 1;
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    if (CompareFolded(BuiltinTable[mid].identifier, identifier) < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  // The search order is folded; the match itself is exact but for the
-  // first character, so that distinct symbols never meet one row.
-  const BuiltinRecord& row = BuiltinTable[hi];
-  if (SameFirstFolded(identifier, row.identifier) && row.firstRelease <= CompilerSettings.release)
-    return row.id;
+  // The match is exact but for the first character, so that distinct
+  // symbols never meet one row.
+  const BuiltinRecord* row = FindBuiltinRow(identifier);
+  if (row && row->firstRelease <= CompilerSettings.release) return row->id;
   return UserFunctionId;
 }
 

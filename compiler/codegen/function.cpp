@@ -99,8 +99,9 @@ static void WriteHead(FILE* out, FunctionParts& f) {
   const bool separate = !f.included;
   if (!separate) WriteModuleHead(out, false, true);
   std::fprintf(out, "\n\n//\xB3 Function: %s\n", CLineCommentEnd(f.lispName).c_str());
-  std::fprintf(out, "//\xC0%s%s\n\n", std::string(11, '\xC4').c_str(),
-               std::string(28, '\xCD').c_str());
+  static const std::string rule =
+      "//\xC0" + std::string(11, '\xC4') + std::string(28, '\xCD') + "\n\n";
+  std::fputs(rule.c_str(), out);
   std::fprintf(out, "SymExp %s (", f.cName.c_str());
   for (int i = 0; i < f.argumentCount; ++i) std::fprintf(out, "SymExp _arg%d_, ", i);
   std::fputs(f.inlineOnly ? "SymExp _END_, ...)\n{\n" : "SymExp _END_)\n{\n", out);

@@ -6,9 +6,9 @@ NameList ModuleGlobals;
 static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // FNV-1a over the identifier with its first character lowered.
-size_t IdentifierHash::operator()(const std::string& identifier) const {
-  size_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < identifier.size(); ++i) {
+uint64_t IdentifierHash(const char* identifier, size_t length) {
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < length; ++i) {
     h ^= static_cast<unsigned char>(i == 0 ? LowerAscii(identifier[0]) : identifier[i]);
     h *= 1099511628211ull;
   }
@@ -21,31 +21,61 @@ bool SameIdentifier(const std::string& a, const std::string& b) {
   return LowerAscii(a[0]) == LowerAscii(b[0]) && a.compare(1, std::string::npos, b, 1) == 0;
 }
 
-bool IdentifierEqual::operator()(const std::string& a, const std::string& b) const {
-  return SameIdentifier(a, b);
+static uint64_t Hash(const std::string& identifier) {
+  return IdentifierHash(identifier.data(), identifier.size());
+}
+
+static void Enter(NameList* list, uint64_t hash, size_t node) {
+  const size_t mask = list->slots.size() - 1;
+  size_t i = static_cast<size_t>(hash) & mask;
+  while (list->slots[i] != 0) i = (i + 1) & mask;
+  list->slots[i] = (hash & 0xFFFFFFFF00000000ull) | (node + 1);
+  ++list->indexed;
+}
+
+// Rebuilt with room for at least twice the nodes.
+static void Rebuild(NameList* list, size_t nodes) {
+  size_t size = 16;
+  while (size < 2 * nodes + 2) size *= 2;
+  list->slots.assign(size, 0);
+  list->indexed = 0;
+  for (size_t i = 0; i < list->nodes.size(); ++i) Enter(list, Hash(list->nodes[i].identifier), i);
 }
 
 // The index follows the nodes; a list whose nodes were changed without it
 // (cleared or filled directly) gets its index rebuilt before use.
 static void SyncIndex(NameList* list) {
-  if (list->index.size() == list->nodes.size()) return;
-  list->index.clear();
-  for (size_t i = 0; i < list->nodes.size(); ++i)
-    list->index.emplace(list->nodes[i].identifier, i);
+  if (list->indexed != list->nodes.size() || list->slots.empty()) Rebuild(list, list->nodes.size());
+}
+
+// The node number of identifier, or -1.
+static long Find(const NameList* list, const std::string& identifier, uint64_t hash) {
+  const size_t mask = list->slots.size() - 1;
+  for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+    const uint64_t slot = list->slots[i];
+    if (slot == 0) return -1;
+    const size_t node = static_cast<size_t>(slot & 0xFFFFFFFFu) - 1;
+    if ((slot >> 32) == (hash >> 32) && SameIdentifier(list->nodes[node].identifier, identifier))
+      return static_cast<long>(node);
+  }
 }
 
 bool LookupName(NameList* list, const std::string& identifier, const std::string& lispName,
                 bool insert, int flag) {
   if (!list) return false;
   SyncIndex(list);
-  auto it = list->index.find(identifier);
-  if (it != list->index.end()) {
-    if (insert && flag != 0) list->nodes[it->second].flag = 1;
+  const uint64_t hash = Hash(identifier);
+  const long node = Find(list, identifier, hash);
+  if (node >= 0) {
+    if (insert && flag != 0) list->nodes[static_cast<size_t>(node)].flag = 1;
     return true;
   }
   if (insert) {
     list->nodes.push_back(NameNode{identifier, lispName, static_cast<uint8_t>(flag != 0)});
-    list->index.emplace(identifier, list->nodes.size() - 1);
+    if (2 * list->nodes.size() + 2 > list->slots.size())
+      Rebuild(list, list->nodes.size());
+    else
+      Enter(list, hash, list->nodes.size() - 1);
   }
   return false;
 }
@@ -53,15 +83,17 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
 const NameNode* FindName(NameList* list, const std::string& identifier) {
   if (!list) return nullptr;
   SyncIndex(list);
-  auto it = list->index.find(identifier);
-  return it == list->index.end() ? nullptr : &list->nodes[it->second];
+  const long node = Find(list, identifier, Hash(identifier));
+  return node < 0 ? nullptr : &list->nodes[static_cast<size_t>(node)];
 }
 
 void FreeNameList(NameList* list) {
   if (!list) return;
   list->nodes.clear();
   list->nodes.shrink_to_fit();
-  list->index.clear();
+  list->slots.clear();
+  list->slots.shrink_to_fit();
+  list->indexed = 0;
 }
 
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

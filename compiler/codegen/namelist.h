@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct NameNode {
@@ -12,17 +11,13 @@ struct NameNode {
 };
 
 // Identifiers are compared exactly except for the first character, which is
-// compared without regard to letter case; the index hashes and compares
-// them that way so that lookups stay fast on the run-wide list of globals.
-struct IdentifierHash {
-  size_t operator()(const std::string& identifier) const;
-};
-struct IdentifierEqual {
-  bool operator()(const std::string& a, const std::string& b) const;
-};
+// compared without regard to letter case. The index is an open-addressing
+// table of node numbers hashed that way, so that lookups stay fast on the
+// run-wide list of globals and copy no text.
 struct NameList {
   std::vector<NameNode> nodes;
-  std::unordered_map<std::string, size_t, IdentifierHash, IdentifierEqual> index;
+  std::vector<uint64_t> slots; // 0 free, else the hash's high half and node number + 1
+  size_t indexed = 0;          // nodes entered in slots
 };
 
 extern NameList ModuleGlobals; // every global of the run
@@ -34,8 +29,9 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
 // The node of identifier, or nullptr; valid until the list changes.
 const NameNode* FindName(NameList* list, const std::string& identifier);
 void FreeNameList(NameList* list);
-// The comparison of identifiers described above.
+// The comparison of identifiers described above, and a hash that agrees with it.
 bool SameIdentifier(const std::string& a, const std::string& b);
+uint64_t IdentifierHash(const char* identifier, size_t length);
 // A symbol used by the function being compiled: unless it is one of its own
 // names, it enters globals and refs (once each) with the flag.
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

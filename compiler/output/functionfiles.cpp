@@ -87,21 +87,22 @@ bool FunctionFileLimitReached() {
 
 static std::string Box(int count, char byte) { return std::string(count, byte); }
 
+// Every function file opens with these in combined mode: texts made once.
 void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
+  static const std::string breakable =
+      "#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n"
+      "//\xC4 Use the following macro for faster execution: " + Box(12, '\xC4') + "\n" +
+      "//#define ERRORCHECK if (ERROR) goto ExitProc\n";
+  static const std::string fast =
+      "#define ERRORCHECK if (ERROR) goto ExitProc\n"
+      "//\xC4 Use the following macro for slower, but breakable execution: " + Box(12, '\xC4') +
+      "\n" + "//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n";
+  static const std::string rule60 = "//" + Box(60, '\xC4') + "\n\n";
+  static const std::string rule32 = "\n//" + Box(32, '\xC4') + "\n\n";
   std::fputs("// Quelda generated source. \n\n", out);
   if (!isMain) {
-    if (DebugFileCount != -1) {
-      std::fputs("#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
-      std::fprintf(out, "//\xC4 Use the following macro for faster execution: %s\n",
-                   Box(12, '\xC4').c_str());
-      std::fputs("//#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
-    } else {
-      std::fputs("#define ERRORCHECK if (ERROR) goto ExitProc\n", out);
-      std::fprintf(out, "//\xC4 Use the following macro for slower, but breakable execution: %s\n",
-                   Box(12, '\xC4').c_str());
-      std::fputs("//#define ERRORCHECK if (ERROR || ads_usrbrk ()) goto ExitProc\n", out);
-    }
-    std::fprintf(out, "//%s\n\n", Box(60, '\xC4').c_str());
+    std::fputs(DebugFileCount != -1 ? breakable.c_str() : fast.c_str(), out);
+    std::fputs(rule60.c_str(), out);
   }
   if (CompilerSettings.compiler == CompilerVisualC)
     std::fputs("#pragma warning (disable:4101 4761)\n", out);
@@ -117,7 +118,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
                out);
     std::fprintf(out, "#include \"%s.h\"\n", OutputBaseName.c_str());
   }
-  std::fprintf(out, "\n//%s\n\n", Box(32, '\xC4').c_str());
+  std::fputs(rule32.c_str(), out);
 }
 
 [[noreturn]] static void FileFailure(const char* format, const std::string& name) {

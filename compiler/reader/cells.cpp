@@ -180,14 +180,17 @@ void ResetMemory(long formsSoFar) {
   (void)formsSoFar;
   Texts.clear();
   FreeTexts.clear();
-  for (int b = 0; b < BlockCount; ++b) std::free(CellBlocks[b]);
+  // The first block is kept for the next form; only the slots and blocks
+  // the last form used are touched, so a reset costs the same every time.
+  MemCell* block = BlockCount > 0 ? CellBlocks[0] : nullptr;
+  for (int b = 1; b < BlockCount; ++b) std::free(CellBlocks[b]);
   for (int slot : UsedSlots)
     if (slot < static_cast<int>(SymbolTable.size())) SymbolTable[slot] = SymbolEntry();
   UsedSlots.clear();
 
-  MemCell* block = static_cast<MemCell*>(std::malloc(sizeof(MemCell) * CellsPerBlock));
+  if (!block) block = static_cast<MemCell*>(std::malloc(sizeof(MemCell) * CellsPerBlock));
   if (!block) FatalAllocation("mem2");
-  for (MemCell*& p : CellBlocks) p = nullptr;
+  for (int b = 0; b < BlockCount; ++b) CellBlocks[b] = nullptr;
   CellBlocks[0] = block;
   BlockCount = 1;
   FormError = false;
