@@ -1,6 +1,8 @@
 // Slot bookkeeping for the generated stack arrays and the layout of lines.
 #include "codegen/emit.h"
 
+#include <cstring>
+
 #include "common/diagnostics.h"
 
 bool SlotOverflow = false;
@@ -44,12 +46,28 @@ void FreeSlot(SlotBitmap* bits, int slot) {
   bits->bits[slot / 32] &= ~(1u << (slot % 32));
 }
 
+// The line break, the periodic check and the indent go out in one piece.
 void EmitNewLine(FILE* out, int indent) {
-  std::fputs("\n", out);
-  if (ErrorCheckLevel == 0 && ++ErrorCheckLines % 16 == 0)
-    std::fputs("\tERRORCHECK; // Check for error, CTRL-C\n", out);
-  for (int i = 0; i < indent / 2; ++i) std::fputc('\t', out);
-  if (indent > 0 && indent % 2 == 1) std::fputs("    ", out);
+  static const char check[] = "\tERRORCHECK; // Check for error, CTRL-C\n";
+  char text[64 + sizeof check];
+  size_t n = 0;
+  text[n++] = '\n';
+  if (ErrorCheckLevel == 0 && ++ErrorCheckLines % 16 == 0) {
+    std::memcpy(text + n, check, sizeof check - 1);
+    n += sizeof check - 1;
+  }
+  const int tabs = indent / 2;
+  const bool half = indent > 0 && indent % 2 == 1;
+  if (tabs <= 56) {
+    for (int i = 0; i < tabs; ++i) text[n++] = '\t';
+    if (half)
+      for (int i = 0; i < 4; ++i) text[n++] = ' ';
+    std::fwrite(text, 1, n, out);
+    return;
+  }
+  std::fwrite(text, 1, n, out); // deeper than the buffer holds
+  for (int i = 0; i < tabs; ++i) std::fputc('\t', out);
+  if (half) std::fputs("    ", out);
 }
 
 void SuppressErrorCheck() { --ErrorCheckLevel; }

@@ -355,6 +355,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   }
 
   SuppressErrorCheck();
+  // The memory stream fails only when its buffer cannot grow.
   const bool bodyComplete = std::fclose(body) == 0;
   if (!bodyComplete) FatalAllocation("heap");
   if (SlotOverflow) { // the whole top-level form is abandoned
@@ -364,7 +365,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   FILE* out = CreateFunctionFile(fileName);
   WritePrototypes(f);
   WriteHead(out, f);
-  WriteFunctionBody(out, bodyText);
+  WriteFunctionBody(out, bodyText.data(), bodyText.size());
   std::string().swap(bodyText);
   WriteTail(out, f);
   CloseFunctionFile(out, fileName);

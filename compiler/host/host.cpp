@@ -182,7 +182,6 @@ struct TextCookie {
   std::vector<char> raw;  // bytes read from fd; raw[rawPos..rawLen) not yet translated
   size_t rawPos = 0, rawLen = 0;
   bool untranslated = false; // bytes written go out unchanged (HostWriteUntranslated)
-  std::vector<char> out;     // a written chunk with its line ends as CR LF
   char buffer[65536];        // the stream's buffer: small files take one write
 };
 
@@ -253,8 +252,10 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
     if (!WriteAll(c->fd, buf, size)) return -1;
     return static_cast<ssize_t>(size);
   }
-  if (c->out.size() < 2 * size) c->out.resize(2 * size);
-  char* o = c->out.data();
+  // One translation buffer serves every stream: one thread writes, one chunk at a time.
+  static std::vector<char> translated;
+  if (translated.size() < 2 * size) translated.resize(2 * size);
+  char* o = translated.data();
   for (const char *p = buf, *end = buf + size; p < end;) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
     const size_t run = static_cast<size_t>((nl ? nl : end) - p);
@@ -267,7 +268,7 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
       ++p;
     }
   }
-  if (!WriteAll(c->fd, c->out.data(), static_cast<size_t>(o - c->out.data()))) return -1;
+  if (!WriteAll(c->fd, translated.data(), static_cast<size_t>(o - translated.data()))) return -1;
   c->position += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);
 }
@@ -355,15 +356,6 @@ FILE* OpenTextFd(int fd, bool readable, const char* stdioMode) {
   return f;
 }
 
-// ---------------------------------------------------------------------------
-// Memory streams
-
-ssize_t MemoryWrite(void* cookie, const char* buf, size_t size) {
-  static_cast<std::string*>(cookie)->append(buf, size);
-  return static_cast<ssize_t>(size);
-}
-
-int MemoryClose(void*) { return 0; }
 
 bool IsDirectory(int fd) {
   struct stat st;
@@ -413,6 +405,15 @@ FILE* HostCreateText(const char* name, const char* mode) {
   return OpenTextFd(fd, readable, stdioMode);
 }
 
+namespace {
+ssize_t MemoryWrite(void* cookie, const char* buf, size_t size) {
+  static_cast<std::string*>(cookie)->append(buf, size);
+  return static_cast<ssize_t>(size);
+}
+
+int MemoryClose(void*) { return 0; }
+} // namespace
+
 bool HostWriteUntranslated(FILE* text, const char* data, size_t size) {
   TextCookie* c = nullptr;
   for (const auto& open : OpenTexts)
@@ -424,6 +425,8 @@ bool HostWriteUntranslated(FILE* text, const char* data, size_t size) {
   return ok;
 }
 
+// A cookie stream copies whole runs of text into its buffer (a string
+// stream of the C library goes byte by byte for short writes).
 FILE* HostOpenMemory(std::string* text) {
   cookie_io_functions_t io = {nullptr, MemoryWrite, nullptr, MemoryClose};
   FILE* f = fopencookie(text, "w", io);

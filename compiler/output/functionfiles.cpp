@@ -133,8 +133,8 @@ FILE* CreateFunctionFile(const std::string& name) {
   return out;
 }
 
-void WriteFunctionBody(FILE* out, const std::string& body) {
-  std::fwrite(body.data(), 1, body.size(), out);
+void WriteFunctionBody(FILE* out, const char* body, size_t size) {
+  std::fwrite(body, 1, size, out);
 }
 
 // The buffer goes out here, so a full disk shows at the close at the latest.

@@ -40,7 +40,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile = false);
 // (exit code 5 with a message when it cannot be), head, the body kept in
 // memory, tail, closed (exit code 5 when the bytes did not reach it).
 FILE* CreateFunctionFile(const std::string& name);
-void WriteFunctionBody(FILE* out, const std::string& body);
+void WriteFunctionBody(FILE* out, const char* body, size_t size);
 void CloseFunctionFile(FILE* out, const std::string& name);
 
 // Function files of forms abandoned after a slot overflow: their numbers

@@ -3,6 +3,7 @@
 #include "reader/printer.h"
 
 #include <cstring>
+#include <string>
 
 #include "codegen/emit.h"
 
@@ -10,8 +11,27 @@
 // ending in a line splice.
 static char Tail[3];
 
-static void Put(FILE* out, const char* text, size_t length) {
-  std::fwrite(text, 1, length, out);
+// A datum is printed into Pending and written in one piece when the
+// outermost print call returns: one stream call per datum, not per token.
+static std::string Pending;
+static int PrintDepth = 0;
+
+static void WritePending(FILE* out) {
+  if (Pending.empty()) return;
+  std::fwrite(Pending.data(), 1, Pending.size(), out);
+  Pending.clear();
+}
+
+struct PrintBatch {
+  FILE* out;
+  explicit PrintBatch(FILE* stream) : out(stream) { ++PrintDepth; }
+  ~PrintBatch() {
+    if (--PrintDepth == 0) WritePending(out);
+  }
+};
+
+static void Put(FILE*, const char* text, size_t length) {
+  Pending.append(text, length);
   for (size_t k = length > 3 ? length - 3 : 0; k < length; ++k) {
     Tail[0] = Tail[1];
     Tail[1] = Tail[2];
@@ -48,6 +68,7 @@ static void PrintAtom(FILE* out, CellIndex c) {
 }
 
 void PrintDatum(FILE* out, CellIndex cell) {
+  PrintBatch batch(out);
   if (!IsList(cell)) {
     PrintAtom(out, cell);
     return;
@@ -69,7 +90,9 @@ void PrintDatum(FILE* out, CellIndex cell) {
 }
 
 void PrintComment(FILE* out, CellIndex cell, int indent) {
+  PrintBatch batch(out);
   if (indent >= 0) {
+    WritePending(out); // the line break goes to the stream directly
     SuppressErrorCheck();
     EmitNewLine(out, indent);
     Put(out, "// ");
@@ -89,6 +112,7 @@ void PrintComment(FILE* out, CellIndex cell, int indent) {
 }
 
 void PrintAbbreviated(FILE* out, CellIndex rest) {
+  PrintBatch batch(out);
   for (; IsList(rest); rest = Cdr(rest)) Put(out, IsList(Car(rest)) ? " (...)" : " ...");
   if (rest != NilCell) {
     Put(out, " . ");
