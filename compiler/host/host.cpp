@@ -252,10 +252,18 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
     if (!WriteAll(c->fd, buf, size)) return -1;
     return static_cast<ssize_t>(size);
   }
-  // One translation buffer serves every stream: one thread writes, one chunk at a time.
-  static std::vector<char> translated;
-  if (translated.size() < 2 * size) translated.resize(2 * size);
-  char* o = translated.data();
+  // One translation buffer serves every stream: one thread writes, one
+  // chunk at a time. It is never freed: streams left open are flushed by
+  // the process exit, after static objects are gone.
+  static char* translated = nullptr;
+  static size_t capacity = 0;
+  if (capacity < 2 * size) {
+    char* grown = static_cast<char*>(std::realloc(translated, 2 * size));
+    if (!grown) return -1;
+    translated = grown;
+    capacity = 2 * size;
+  }
+  char* o = translated;
   for (const char *p = buf, *end = buf + size; p < end;) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
     const size_t run = static_cast<size_t>((nl ? nl : end) - p);
@@ -268,7 +276,7 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
       ++p;
     }
   }
-  if (!WriteAll(c->fd, translated.data(), static_cast<size_t>(o - translated.data()))) return -1;
+  if (!WriteAll(c->fd, translated, static_cast<size_t>(o - translated))) return -1;
   c->position += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);
 }
