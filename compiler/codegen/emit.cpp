@@ -70,6 +70,65 @@ void EmitNewLine(FILE* out, int indent) {
   if (half) std::fputs("    ", out);
 }
 
+// The text is put together in a local buffer and written with one call.
+void EmitFormatV(FILE* out, const char* format, va_list args) {
+  char text[512];
+  size_t n = 0;
+  auto put = [&](const char* piece, size_t length) {
+    if (n + length > sizeof text) {
+      std::fwrite(text, 1, n, out);
+      n = 0;
+      if (length > sizeof text) {
+        std::fwrite(piece, 1, length, out);
+        return;
+      }
+    }
+    std::memcpy(text + n, piece, length);
+    n += length;
+  };
+  const char* run = format;
+  for (const char* p = format; *p; ++p) {
+    if (*p != '%') continue;
+    put(run, static_cast<size_t>(p - run));
+    const bool isLong = p[1] == 'l';
+    const char conversion = p[isLong ? 2 : 1];
+    if (conversion == 'd') {
+      long value = isLong ? va_arg(args, long) : va_arg(args, int);
+      char digits[24];
+      char* d = digits + sizeof digits;
+      unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
+                                          : static_cast<unsigned long>(value);
+      do {
+        *--d = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      } while (magnitude != 0);
+      if (value < 0) *--d = '-';
+      put(d, static_cast<size_t>(digits + sizeof digits - d));
+    } else if (conversion == 's' && !isLong) {
+      const char* piece = va_arg(args, const char*);
+      if (!piece) piece = "(null)";
+      put(piece, std::strlen(piece));
+    } else if (conversion == '%' && !isLong) {
+      put("%", 1);
+    } else { // anything else is left to the library, from here on
+      std::fwrite(text, 1, n, out);
+      std::vfprintf(out, p, args);
+      return;
+    }
+    p += isLong ? 2 : 1;
+    run = p + 1;
+  }
+  put(run, std::strlen(run));
+  std::fwrite(text, 1, n, out);
+}
+
+void EmitFormat(FILE* out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  EmitFormatV(out, format, args);
+  va_end(args);
+}
+
 void SuppressErrorCheck() { --ErrorCheckLevel; }
 void ResumeErrorCheck() { ++ErrorCheckLevel; }
 
@@ -81,11 +140,11 @@ void EmitErrorCheck(FILE* out, int indent) {
 void EmitBreakpoint(int id, FILE* out, int indent, int depth, int line) {
   if (CurrentDebugIndex == -1) return;
   EmitNewLine(out, indent);
-  std::fprintf(out, "BREAKPT (%d, %d, %d, %d);", id, depth, CurrentDebugIndex, line);
+  EmitFormat(out, "BREAKPT (%d, %d, %d, %d);", id, depth, CurrentDebugIndex, line);
 }
 
 void EmitDebugResult(int slot, FILE* out, int indent) {
   if (CurrentDebugIndex == -1 || slot < 0) return;
   EmitNewLine(out, indent);
-  std::fprintf(out, "debugRESULT (stack [%d]);", slot);
+  EmitFormat(out, "debugRESULT (stack [%d]);", slot);
 }

@@ -1,5 +1,6 @@
 // Compile-time stack slots and the layout of generated lines.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -34,6 +35,10 @@ extern int ErrorCheckLines;   // counted line breaks of the run
 extern int CurrentDebugIndex; // -1: the current source has no debug information
 
 void EmitNewLine(FILE* out, int indent);
+// fprintf for generated text, which uses only %d, %ld, %s and %%: the pieces
+// are written as they are, without the library's general formatting.
+void EmitFormat(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void EmitFormatV(FILE* out, const char* format, va_list args);
 void SuppressErrorCheck();
 void ResumeErrorCheck();
 void EmitErrorCheck(FILE* out, int indent);

@@ -56,7 +56,7 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
     if (target == NoValue) return NoValue;
     int slot = TakeSlot(target, stackBits, stackHigh);
     EmitNewLine(out, indent);
-    std::fprintf(out, "stack [%d] = NULL;", slot);
+    EmitFormat(out, "stack [%d] = NULL;", slot);
     return slot;
   }
 
@@ -89,34 +89,34 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
       if (IsNilIdentifier(identifier)) {
         int slot = TakeSlot(target, stackBits, stackHigh);
         EmitNewLine(out, indent);
-        std::fprintf(out, "stack [%d] = NULL;", slot);
+        EmitFormat(out, "stack [%d] = NULL;", slot);
         return slot;
       }
       RegisterGlobalRef(identifier, SymbolName(expr), own, globals, refs, 1);
       int slot = TakeSlot(target, stackBits, stackHigh);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = GetLocal (AtomList, %s);", slot, identifier.c_str());
+      EmitFormat(out, "stack [%d] = GetLocal (AtomList, %s);", slot, identifier.c_str());
       return slot;
     }
     case Integer: {
       if (target == NoValue) return NoValue;
       int slot = TakeSlot(target, stackBits, stackHigh);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(expr)));
+      EmitFormat(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(expr)));
       return slot;
     }
     case Real: {
       if (target == NoValue) return NoValue;
       int slot = TakeSlot(target, stackBits, stackHigh);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(expr)).c_str());
+      EmitFormat(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(expr)).c_str());
       return slot;
     }
     case String: {
       if (target == NoValue) return NoValue;
       int slot = TakeSlot(target, stackBits, stackHigh);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot,
+      EmitFormat(out, "stack [%d] = MakeString (\"%s\");", slot,
                    CLiteralText(CellText(expr)).c_str());
       return slot;
     }

@@ -91,19 +91,19 @@ static void WriteLocalDeclarations(FILE* out, const FunctionParts& f) {
   std::fputs("// Declare local variable holders.\n", out);
   for (const NameNode& n : f.locals.nodes) {
     EmitNewLine(out, 1);
-    std::fprintf(out, "int %s;", n.identifier.c_str());
+    EmitFormat(out, "int %s;", n.identifier.c_str());
   }
 }
 
 static void WriteHead(FILE* out, FunctionParts& f) {
   const bool separate = !f.included;
   if (!separate) WriteModuleHead(out, false, true);
-  std::fprintf(out, "\n\n//\xB3 Function: %s\n", CLineCommentEnd(f.lispName).c_str());
+  EmitFormat(out, "\n\n//\xB3 Function: %s\n", CLineCommentEnd(f.lispName).c_str());
   static const std::string rule =
       "//\xC0" + std::string(11, '\xC4') + std::string(28, '\xCD') + "\n\n";
   std::fputs(rule.c_str(), out);
-  std::fprintf(out, "SymExp %s (", f.cName.c_str());
-  for (int i = 0; i < f.argumentCount; ++i) std::fprintf(out, "SymExp _arg%d_, ", i);
+  EmitFormat(out, "SymExp %s (", f.cName.c_str());
+  for (int i = 0; i < f.argumentCount; ++i) EmitFormat(out, "SymExp _arg%d_, ", i);
   std::fputs(f.inlineOnly ? "SymExp _END_, ...)\n{\n" : "SymExp _END_)\n{\n", out);
 
   const int stackSize = f.stackHigh + 1 < 1 ? 1 : f.stackHigh + 1;
@@ -112,9 +112,9 @@ static void WriteHead(FILE* out, FunctionParts& f) {
       if (LookupName(&f.locals, n.identifier, n.lispName, false, 0)) continue;
       EmitNewLine(out, 1);
       if (IsTruthName(n.identifier))
-        std::fprintf(out, "extern int %s;%s", n.lispName.c_str(), n.flag ? "" : "/**/");
+        EmitFormat(out, "extern int %s;%s", n.lispName.c_str(), n.flag ? "" : "/**/");
       else
-        std::fprintf(out, "extern int %s;\n", n.identifier.c_str());
+        EmitFormat(out, "extern int %s;\n", n.identifier.c_str());
     }
     FreeNameList(&f.refs);
     if (separate) {
@@ -127,10 +127,10 @@ static void WriteHead(FILE* out, FunctionParts& f) {
       }
     }
     EmitNewLine(out, 1);
-    std::fprintf(out, "SymExp stack [%d];", stackSize);
+    EmitFormat(out, "SymExp stack [%d];", stackSize);
     if (f.intHigh >= 0) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "int intStack [%d];", f.intHigh + 1);
+      EmitFormat(out, "int intStack [%d];", f.intHigh + 1);
     }
     std::fputs("\n", out);
     WriteLocalDeclarations(out, f);
@@ -151,17 +151,17 @@ static void WriteHead(FILE* out, FunctionParts& f) {
     std::fputs("// Declare argument variable holders.\n", out);
     for (const NameNode& n : f.args.nodes) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "int %s;", n.identifier.c_str());
+      EmitFormat(out, "int %s;", n.identifier.c_str());
     }
   }
   if (CompilerSettings.measurePerformance)
-    std::fprintf(out, "\n    int prev; TimerStart(\"%s\", &prev);", CStringText(f.lispName).c_str());
+    EmitFormat(out, "\n    int prev; TimerStart(\"%s\", &prev);", CStringText(f.lispName).c_str());
   if (!f.args.nodes.empty()) {
     std::fputs("\n// Initialize argument values.\n", out);
     int i = 0;
     for (const NameNode& n : f.args.nodes) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "%s = InsLocal (AtomList, \"%s\", _arg%d_);\n", n.identifier.c_str(),
+      EmitFormat(out, "%s = InsLocal (AtomList, \"%s\", _arg%d_);\n", n.identifier.c_str(),
                    CStringText(n.lispName).c_str(), i++);
     }
   }
@@ -169,7 +169,7 @@ static void WriteHead(FILE* out, FunctionParts& f) {
     std::fputs("// Initialize local variables.\n", out);
     for (const NameNode& n : f.locals.nodes) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "%s = InsLocal (AtomList, \"%s\", ", n.identifier.c_str(),
+      EmitFormat(out, "%s = InsLocal (AtomList, \"%s\", ", n.identifier.c_str(),
                    CStringText(n.lispName).c_str());
       std::fputs(InitialValue(n.identifier), out);
     }
@@ -179,63 +179,63 @@ static void WriteHead(FILE* out, FunctionParts& f) {
     SuppressErrorCheck();
     std::fputs("\n\n", out);
     EmitNewLine(out, 1);
-    std::fprintf(out, "debugENTER (\"%s\");", CStringText(f.lispName).c_str());
+    EmitFormat(out, "debugENTER (\"%s\");", CStringText(f.lispName).c_str());
     int i = 0;
     for (const NameNode& n : f.args.nodes) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "debugARGUMENT (\"%s \",_arg%d_); ", CStringText(n.lispName).c_str(), i++);
+      EmitFormat(out, "debugARGUMENT (\"%s \",_arg%d_); ", CStringText(n.lispName).c_str(), i++);
     }
     ResumeErrorCheck();
   }
   if (f.stackHigh >= 0) {
     EmitNewLine(out, 1);
-    std::fprintf(out, "InsertStack (stack, %d);", stackSize);
+    EmitFormat(out, "InsertStack (stack, %d);", stackSize);
   }
 }
 
 static void WriteWrapper(FILE* out, const FunctionParts& f) {
   const char* F = f.cName.c_str();
   const int n = f.argumentCount;
-  std::fprintf(out, "\nint reghnd_%s ()\n", F);
+  EmitFormat(out, "\nint reghnd_%s ()\n", F);
   std::fputs("{\n\tstruct resbuf *rb, *rel;\n\tint arg_num, arg_cnt;\n\tint scode = RSRSLT;\n"
              "\tSymExp (*function)();\n",
              out);
-  std::fprintf(out, "\tSymExp arg [%d];\n", n + 1);
+  EmitFormat(out, "\tSymExp arg [%d];\n", n + 1);
   std::fputs("\tSymExp result = NULL;\n\n", out);
   std::fputs("\textern SymExp EndArgList;\n\textern HashTable *AtomList;\n"
              "\textern _Boolean ERROR;\n\n",
              out);
   std::fputs("\trb = rel = ads_getargs ();\n\n\t/* Fetch arguments */\n", out);
-  std::fprintf(out, "\tfor (arg_num=0; arg_num<%d;arg[arg_num++]=NULL);\n", n + 1);
+  EmitFormat(out, "\tfor (arg_num=0; arg_num<%d;arg[arg_num++]=NULL);\n", n + 1);
   std::fputs("\trb = rel = ads_getargs ();\n\tcheck_resbuf (&rb);\n\targ [0] = rb2Sym (&rb);\n"
              "\tif (rel) ads_relrb (rel);\n",
              out);
   std::fputs("\tfor (arg_num=0; arg [0]; arg_num++, arg[0] = arg [0]->Cell.Cons.Cdr)\n", out);
-  std::fprintf(out, "\t\tif (arg_num < %d)\n", n);
+  EmitFormat(out, "\t\tif (arg_num < %d)\n", n);
   std::fputs("\t\t\targ [arg_num+1] = arg [0]->Cell.Cons.Car;\n", out);
-  std::fprintf(out, "\tif (arg_num == %d) {\n", n);
-  std::fprintf(out, "\t\tfunction = GetFunction (GetLocal (AtomList, %s));\n",
+  EmitFormat(out, "\tif (arg_num == %d) {\n", n);
+  EmitFormat(out, "\t\tfunction = GetFunction (GetLocal (AtomList, %s));\n",
                f.identifier.c_str());
   std::fputs("\t\tif (!ERROR)\n", out);
-  std::fprintf(out, "\t\t\tresult = function /* %s */ (", CBlockCommentText(f.lispName).c_str());
+  EmitFormat(out, "\t\t\tresult = function /* %s */ (", CBlockCommentText(f.lispName).c_str());
   if (n == 0) {
     std::fputs("EndArgList);\n", out);
   } else {
-    for (int i = 1; i < n; ++i) std::fprintf(out, "arg [%d],\n\t\t\t\t  ", i);
-    std::fprintf(out, "arg [%d], EndArgList);\n", n);
+    for (int i = 1; i < n; ++i) EmitFormat(out, "arg [%d],\n\t\t\t\t  ", i);
+    EmitFormat(out, "arg [%d], EndArgList);\n", n);
   }
   std::fputs("\t\telse\n\t\t\tscode = RSERR;\n\t}\n\telse {\n"
              "\t\tWriteError (errIncorrArgs, NULL);\n\t\tscode = RSERR;\n\t}\n",
              out);
   std::fputs("\tQuelda_link(AtomList, 0, 0);\n\treturnADS (result);\n\treturn (scode);\n", out);
-  std::fprintf(out, "} // reghnd_%s\n", F);
+  EmitFormat(out, "} // reghnd_%s\n", F);
 }
 
 static void WriteTail(FILE* out, const FunctionParts& f) {
   if (!f.inlineOnly && CurrentDebugIndex >= 0) {
     EmitNewLine(out, 1);
     if (f.result >= 0)
-      std::fprintf(out, "debugEXIT (stack[%d]);", f.result);
+      EmitFormat(out, "debugEXIT (stack[%d]);", f.result);
     else
       std::fputs("debugEXIT (NULL);", out);
   }
@@ -246,7 +246,7 @@ static void WriteTail(FILE* out, const FunctionParts& f) {
   for (const NameList* list : {&f.args, &f.locals})
     for (const NameNode& n : list->nodes) {
       EmitNewLine(out, 1);
-      std::fprintf(out, "DelLocal (AtomList, %s);", n.identifier.c_str());
+      EmitFormat(out, "DelLocal (AtomList, %s);", n.identifier.c_str());
     }
   if (f.stackHigh >= 0) {
     EmitNewLine(out, 1);
@@ -256,18 +256,18 @@ static void WriteTail(FILE* out, const FunctionParts& f) {
   EmitNewLine(out, 1);
   EmitNewLine(out, 1);
   if (f.result >= 0)
-    std::fprintf(out, "return stack [%d];", f.result);
+    EmitFormat(out, "return stack [%d];", f.result);
   else if (!f.inlineOnly)
     std::fputs("return NULL;", out);
-  std::fprintf(out, "\n} /* %s (%s) */\n", f.cName.c_str(), CBlockCommentText(f.lispName).c_str());
+  EmitFormat(out, "\n} /* %s (%s) */\n", f.cName.c_str(), CBlockCommentText(f.lispName).c_str());
   if (f.included) std::fputs("\n\n#undef ERRORCHECK\n", out);
   if (f.registered) WriteWrapper(out, f);
 }
 
 static void WritePrototypes(const FunctionParts& f) {
   if (!HeaderFile) return;
-  if (f.registered) std::fprintf(HeaderFile, "int reghnd_%s ();\n", f.cName.c_str());
-  std::fprintf(HeaderFile, "SymExp %s (", f.cName.c_str());
+  if (f.registered) EmitFormat(HeaderFile, "int reghnd_%s ();\n", f.cName.c_str());
+  EmitFormat(HeaderFile, "SymExp %s (", f.cName.c_str());
   for (int i = 0; i < f.argumentCount; ++i) std::fputs("SymExp, ", HeaderFile);
   std::fputs(f.inlineOnly ? "SymExp, ...);\n" : "SymExp);\n", HeaderFile);
 }

@@ -10,7 +10,7 @@ void FormLine(FILE* out, int indent, const char* format, ...) {
   EmitNewLine(out, indent);
   va_list args;
   va_start(args, format);
-  std::vfprintf(out, format, args);
+  EmitFormatV(out, format, args);
   va_end(args);
 }
 

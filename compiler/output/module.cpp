@@ -5,6 +5,7 @@
 
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
+#include "codegen/emit.h"
 #include "codegen/namelist.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
@@ -37,8 +38,8 @@ static bool IsRuntimeSymbol(const std::string& identifier) {
 void BeginProgramOutput() {
   NameOutputFiles();
   if (FILE* h = HeaderFile) {
-    std::fprintf(h, "//\xB3%s.h \n", OutputPath.c_str());
-    std::fprintf(h, "//\xC0%s\n\n", Box(20, '\xC4').c_str());
+    EmitFormat(h, "//\xB3%s.h \n", OutputPath.c_str());
+    EmitFormat(h, "//\xC0%s\n\n", Box(20, '\xC4').c_str());
     std::fputs("#ifdef QVR__MAIN\n\t#define SYMEXP SymExp\n\t#define INT int\n#else\n"
                "\t#define SYMEXP extern SymExp\n\t#define INT extern int\n#endif\n\n",
                h);
@@ -49,13 +50,13 @@ void BeginProgramOutput() {
 static void FinishHeader() {
   FILE* h = HeaderFile;
   if (!h) return;
-  std::fprintf(h, "//\xDA%s\xB7\n", Box(22, '\xC4').c_str());
+  EmitFormat(h, "//\xDA%s\xB7\n", Box(22, '\xC4').c_str());
   std::fputs("//\xB3\tGlobal symbols:   \xBA\n", h);
-  std::fprintf(h, "//\xD4%s\xBC\n\n", Box(22, '\xCD').c_str());
+  EmitFormat(h, "//\xD4%s\xBC\n\n", Box(22, '\xCD').c_str());
   std::fputs("extern int pi; /* *pointer* to a 3.1415926... */\n\n", h);
   for (const NameNode& n : ModuleGlobals.nodes)
-    if (n.flag && !IsRuntimeSymbol(n.identifier)) std::fprintf(h, "INT %s;\n", n.identifier.c_str());
-  std::fprintf(h, "\n\n#undef SYMEXP\n#undef INT\n\n//*** End of %s.h\n", OutputPath.c_str());
+    if (n.flag && !IsRuntimeSymbol(n.identifier)) EmitFormat(h, "INT %s;\n", n.identifier.c_str());
+  EmitFormat(h, "\n\n#undef SYMEXP\n#undef INT\n\n//*** End of %s.h\n", OutputPath.c_str());
   std::fclose(h);
   HeaderFile = nullptr;
 }
@@ -80,10 +81,10 @@ static int WriteFunctionTable(FILE* m) {
     const std::string function = FunctionValueText(r.cFunctionName, r.argumentCount);
     // A function named lambda gets no wrapper, so its row names none.
     if (CompilerSettings.registerFunctions && !IsLambdaRecord(r))
-      std::fprintf(m, "\t{\"%s\", &%s, %s, reghnd_%s, %d, 0}", name.c_str(), r.identifier.c_str(),
+      EmitFormat(m, "\t{\"%s\", &%s, %s, reghnd_%s, %d, 0}", name.c_str(), r.identifier.c_str(),
                    function.c_str(), r.cFunctionName.c_str(), r.argumentCount);
     else
-      std::fprintf(m, "\t{\"%s\", &%s, %s, NULL, %d, 0}", name.c_str(), r.identifier.c_str(),
+      EmitFormat(m, "\t{\"%s\", &%s, %s, NULL, %d, 0}", name.c_str(), r.identifier.c_str(),
                    function.c_str(), r.argumentCount);
     std::fputs(i + 1 < count ? ",\n" : "\n", m);
   }
@@ -95,7 +96,7 @@ static void WriteBuggyFile(FILE* m) {
   if (DebugFileCount != -1) {
     std::fputs("char * BuggyFile [] = {", m);
     for (const SourceNode& s : SourceList)
-      if (s.debugIndex != -1) std::fprintf(m, "\n\t\"%s\", ", CStringText(ShortName(s.name)).c_str());
+      if (s.debugIndex != -1) EmitFormat(m, "\n\t\"%s\", ", CStringText(ShortName(s.name)).c_str());
     std::fputs("\tNULL\n};\n", m);
   } else {
     std::fputs("char * BuggyFile [1] = { NULL };\n", m);
@@ -107,16 +108,16 @@ static void WriteInitApp(FILE* m, int records) {
   const long hash = CompilerSettings.hashSize;
   const int sync = CompilerSettings.syncMode;
   std::fputs("\n#ifdef ACRXAPP\n\nvoid initApp(int *tcnt) {\n        int stat, scode=RSRSLT;\n", m);
-  std::fprintf(m, "        Quelda_Init (%ld, %d);\n", hash, sync);
+  EmitFormat(m, "        Quelda_Init (%ld, %d);\n", hash, sync);
   std::fputs("\n#else\n\nvoid initApp(int argc, char *argv[], int *tcnt) {\n"
              "        int stat, scode=RSRSLT;\n",
              m);
-  std::fprintf(m, "        Quelda_Init (argc, argv, %ld, %d);\n", hash, sync);
+  EmitFormat(m, "        Quelda_Init (argc, argv, %ld, %d);\n", hash, sync);
   std::fputs("\n#endif\n\n", m);
   for (const NameNode& n : ModuleGlobals.nodes) {
     if (!n.flag || IsRuntimeSymbol(n.identifier)) continue;
     const char* insert = sync == 1 && !IsGlobalSymbol(n.lispName) ? "InsLocal" : "InsGlobal";
-    std::fprintf(m, "        %s = %s (AtomList, \"%s\", ", n.identifier.c_str(), insert,
+    EmitFormat(m, "        %s = %s (AtomList, \"%s\", ", n.identifier.c_str(), insert,
                  CStringText(n.lispName).c_str());
     if (IsSubrName(n.identifier))
       std::fputs("QVRSubr);\n", m);
@@ -125,7 +126,7 @@ static void WriteInitApp(FILE* m, int records) {
     else
       std::fputs("NULL);\n", m);
   }
-  std::fprintf(m, "        *tcnt = %d;\n", records);
+  EmitFormat(m, "        *tcnt = %d;\n", records);
   std::fputs("} /* initApp */\n", m);
 }
 
@@ -133,9 +134,9 @@ static void WriteMainModule(FILE* m) {
   WriteModuleHead(m, true);
   for (const NameNode& n : TopLevelRefs.nodes) {
     if (SameIgnoringCase(n.identifier, "t") || SameIgnoringCase(n.identifier, "nil"))
-      std::fprintf(m, "extern SymExp %s;\n", n.lispName.c_str());
+      EmitFormat(m, "extern SymExp %s;\n", n.lispName.c_str());
     else
-      std::fprintf(m, "extern int %s;\n", n.identifier.c_str());
+      EmitFormat(m, "extern int %s;\n", n.identifier.c_str());
   }
   if (!TopLevelRefs.nodes.empty()) std::fputs("\n", m);
   std::fputs("extern SymExp EndArgList;\nextern SymExp DOTTED;\nextern HashTable * AtomList;\n"
@@ -146,7 +147,7 @@ static void WriteMainModule(FILE* m) {
   if (CompilerSettings.combined || firstIncluded < FunctionFileCount) {
     for (int i = firstIncluded; i < FunctionFileCount; ++i)
       if (!IsAbandonedFileNumber(i))
-        std::fprintf(m, "#include \"%s%s.c\"\n", FunctionFilePrefix.c_str(),
+        EmitFormat(m, "#include \"%s%s.c\"\n", FunctionFilePrefix.c_str(),
                      EncodeFileNumber(i).c_str());
     std::fputs("\n", m);
   }
