@@ -44,19 +44,19 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     case Integer: {
       int slot = takeSlot();
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(datum)));
+      EmitFormat(out, "stack [%d] = MakeNumber (%d);", slot, static_cast<int>(Car(datum)));
       return slot;
     }
     case Real: {
       int slot = takeSlot();
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(datum)).c_str());
+      EmitFormat(out, "stack [%d] = MakeReal (%s);", slot, RealCText(CellText(datum)).c_str());
       return slot;
     }
     case String: {
       int slot = takeSlot();
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeString (\"%s\");", slot,
+      EmitFormat(out, "stack [%d] = MakeString (\"%s\");", slot,
                    CLiteralText(CellText(datum)).c_str());
       return slot;
     }
@@ -65,13 +65,13 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
       const std::string& identifier = SymbolIdentifier(datum);
       if (IsNilIdentifier(identifier)) {
         EmitNewLine(out, indent);
-        std::fprintf(out, "stack [%d] = NULL;", slot);
+        EmitFormat(out, "stack [%d] = NULL;", slot);
         return slot;
       }
       // The atom must exist at run time: a quoted symbol is a global.
       RegisterGlobalRef(identifier, SymbolName(datum), own, globals, refs, 1);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = MakeSymbol (\"%s\");", slot,
+      EmitFormat(out, "stack [%d] = MakeSymbol (\"%s\");", slot,
                    CStringText(SymbolName(datum)).c_str());
       return slot;
     }
@@ -90,7 +90,7 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     CompileFunction(datum, NewSlot, globals, &cName, &argumentCount);
     int slot = takeSlot();
     EmitNewLine(out, indent);
-    std::fprintf(out, "stack [%d] = MakeFunction (%s, %d);", slot,
+    EmitFormat(out, "stack [%d] = MakeFunction (%s, %d);", slot,
                  FunctionValueText(cName, argumentCount).c_str(), argumentCount);
     return slot;
   }
@@ -115,14 +115,14 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     slot = target;
   }
   EmitNewLine(out, indent);
-  std::fprintf(out, "stack [%d] = LSP_List (", slot);
+  EmitFormat(out, "stack [%d] = LSP_List (", slot);
   for (int code : codes) {
     if (code == DottedMark)
       std::fputs("DOTTED, ", out);
     else if (code < 0)
       std::fputs("NULL, ", out);
     else
-      std::fprintf(out, "stack [%d], ", code);
+      EmitFormat(out, "stack [%d], ", code);
   }
   std::fputs("EndArgList);", out);
   return slot;

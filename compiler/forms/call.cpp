@@ -14,7 +14,7 @@
 // is passed as NULL.
 static void WriteArgument(FILE* out, int slot) {
   if (slot >= 0)
-    std::fprintf(out, "stack [%d]", slot);
+    EmitFormat(out, "stack [%d]", slot);
   else
     std::fputs("NULL", out);
 }
@@ -47,7 +47,7 @@ static int CompileIgnoredSpecial(FILE* out, int target, SlotBitmap* stackBits, i
   if (target == NoValue) return NoValue;
   int slot = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
   EmitNewLine(out, indent);
-  std::fprintf(out, "stack [%d] = NULL;", slot);
+  EmitFormat(out, "stack [%d] = NULL;", slot);
   return slot;
 }
 
@@ -89,51 +89,51 @@ QVR_FORM_HANDLER(CompileCall) {
     case BuiltinForm:
       EmitBreakpoint(id, out, indent, depth, line);
       EmitNewLine(out, indent);
-      if (r != NoValue) std::fprintf(out, "stack [%d] = ", r);
-      std::fprintf(out, "%s (", callee.c_str());
+      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
+      EmitFormat(out, "%s (", callee.c_str());
       WriteArgumentTail(out, args);
       break;
     case DirectForm:
       EmitNewLine(out, indent);
       if (r >= 0)
-        std::fprintf(out, "stack[%d]=userFunc_%s(", r, callee.c_str());
+        EmitFormat(out, "stack[%d]=userFunc_%s(", r, callee.c_str());
       else
-        std::fprintf(out, "userFunc_%s(", callee.c_str());
+        EmitFormat(out, "userFunc_%s(", callee.c_str());
       WriteArgumentTail(out, args);
       break;
     case IndirectForm:
       EmitBreakpoint(0, out, indent, depth, line);
       EmitNewLine(out, indent);
-      std::fprintf(out, "stack [%d] = %s;", f, callee.c_str());
+      EmitFormat(out, "stack [%d] = %s;", f, callee.c_str());
       // One C statement over several lines: no periodic check inside it.
       SuppressErrorCheck();
       EmitNewLine(out, indent);
-      std::fprintf(out, "if (stack [%d]) {", f);
+      EmitFormat(out, "if (stack [%d]) {", f);
       EmitNewLine(out, indent + 1);
-      std::fprintf(out, "if (IsFunction (stack [%d])) {", f);
+      EmitFormat(out, "if (IsFunction (stack [%d])) {", f);
       EmitNewLine(out, indent + 2);
-      std::fprintf(out, "SymExp (*f)() = GetFunction (stack [%d]);", f);
+      EmitFormat(out, "SymExp (*f)() = GetFunction (stack [%d]);", f);
       EmitNewLine(out, indent + 2);
       if (r == NoValue)
         std::fputs("/* side effect */ f (", out);
       else
-        std::fprintf(out, "stack [%d] = f (", r);
+        EmitFormat(out, "stack [%d] = f (", r);
       WriteArgumentTail(out, args);
       EmitNewLine(out, indent + 1);
       std::fputs("} else {", out);
       EmitNewLine(out, indent + 2);
-      std::fprintf(out, "stack [%d] = LSP_List (stack [%d], ", f, f);
+      EmitFormat(out, "stack [%d] = LSP_List (stack [%d], ", f, f);
       WriteArgumentTail(out, args);
       EmitNewLine(out, indent + 2);
-      if (r != NoValue) std::fprintf(out, "stack [%d] = ", r);
-      std::fprintf(out, "LSP_Eval (stack [%d], NULL);", f);
+      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
+      EmitFormat(out, "LSP_Eval (stack [%d], NULL);", f);
       EmitNewLine(out, indent + 1);
       std::fputs("}", out);
       EmitNewLine(out, indent);
       std::fputs("} else", out);
       EmitNewLine(out, indent + 1);
-      if (r != NoValue) std::fprintf(out, "stack [%d] = ", r);
-      std::fprintf(out, "LSP_Invoke (AtomList [%s].Name, ", identifier.c_str());
+      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
+      EmitFormat(out, "LSP_Invoke (AtomList [%s].Name, ", identifier.c_str());
       WriteArgumentTail(out, args);
       break;
   }
@@ -169,7 +169,7 @@ QVR_FORM_HANDLER(CompileComputedCall) {
     // is nil, held in a slot like any other.
     v = AllocSlot(stackBits, stackHigh);
     EmitNewLine(out, indent);
-    std::fprintf(out, "stack [%d] = NULL;", v);
+    EmitFormat(out, "stack [%d] = NULL;", v);
   }
   std::vector<int> args = CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh,
                                            globals, own, refs, depth, indent);
@@ -179,24 +179,24 @@ QVR_FORM_HANDLER(CompileComputedCall) {
   if (CurrentDebugIndex != -1) EmitBreakpoint(0, out, indent, depth, FirstSymbolLine(expr));
   EmitNewLine(out, indent);
   if (args.empty()) {
-    std::fprintf(out, "stack [%d] = NULL;", l);
+    EmitFormat(out, "stack [%d] = NULL;", l);
   } else {
-    std::fprintf(out, "stack [%d] = LSP_List (", l);
+    EmitFormat(out, "stack [%d] = LSP_List (", l);
     WriteArgumentTail(out, args);
   }
   EmitNewLine(out, indent);
-  std::fprintf(out, "stack [%d] = LSP_Cons (stack [%d], stack [%d], EndArgList);", l, v, l);
+  EmitFormat(out, "stack [%d] = LSP_Cons (stack [%d], stack [%d], EndArgList);", l, v, l);
   EmitNewLine(out, indent);
   int result;
   if (target == NoValue) {
-    std::fprintf(out, "/* side effect */ LSP_Eval (stack [%d], NULL);", l);
+    EmitFormat(out, "/* side effect */ LSP_Eval (stack [%d], NULL);", l);
     FreeSlot(stackBits, v);
     result = NoValue;
   } else if (target == NewSlot) {
-    std::fprintf(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", v, l);
+    EmitFormat(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", v, l);
     result = v;
   } else {
-    std::fprintf(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", target, l);
+    EmitFormat(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", target, l);
     FreeSlot(stackBits, v);
     result = target;
   }

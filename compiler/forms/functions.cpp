@@ -163,7 +163,7 @@ QVR_FORM_HANDLER(CompileMapcar) {
   FormLine(out, lv, "while (");
   for (size_t k = 0; k < lists.size(); ++k) {
     if (k > 0) FormLine(out, lv + 2, "&& ");
-    std::fprintf(out, "%s != NULL", ArgumentText(lists[k]).c_str());
+    EmitFormat(out, "%s != NULL", ArgumentText(lists[k]).c_str());
   }
   std::fputs(") {", out);
   ResumeErrorCheck();
