@@ -139,15 +139,11 @@ void WriteFunctionBody(FILE* out, const char* body, size_t size) {
 
 // The buffer goes out here, so a full disk shows at the close at the latest.
 void CloseFunctionFile(FILE* out, const std::string& name) {
+  const bool writeFailed = std::ferror(out) != 0;
   errno = 0;
-  bool failed = std::ferror(out) != 0;
-  int error = errno;
-  if (std::fclose(out) != 0) {
-    failed = true;
-    error = errno;
-  }
-  if (!failed) return;
-  errno = error;
+  const bool closeFailed = std::fclose(out) != 0;
+  if (!writeFailed && !closeFailed) return;
+  if (!closeFailed || errno == 0) errno = EIO; // an earlier part failed, the rest went out
   FileFailure("\nError (%d) closing the file %s. ", name);
 }
 
