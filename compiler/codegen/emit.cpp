@@ -87,8 +87,7 @@ void EmitFormatV(FILE* out, const char* format, va_list args) {
     n += length;
   };
   const char* run = format;
-  for (const char* p = format; *p; ++p) {
-    if (*p != '%') continue;
+  for (const char* p; (p = std::strchr(run, '%')) != nullptr;) {
     put(run, static_cast<size_t>(p - run));
     const bool isLong = p[1] == 'l';
     const char conversion = p[isLong ? 2 : 1];
@@ -115,8 +114,7 @@ void EmitFormatV(FILE* out, const char* format, va_list args) {
       std::vfprintf(out, p, args);
       return;
     }
-    p += isLong ? 2 : 1;
-    run = p + 1;
+    run = p + (isLong ? 3 : 2);
   }
   put(run, std::strlen(run));
   std::fwrite(text, 1, n, out);
