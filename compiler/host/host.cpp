@@ -364,7 +364,6 @@ FILE* OpenTextFd(int fd, bool readable, const char* stdioMode) {
   return f;
 }
 
-
 bool IsDirectory(int fd) {
   struct stat st;
   return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
