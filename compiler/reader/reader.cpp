@@ -18,11 +18,25 @@ int LineNumber = 1;
 static FILE* Input = nullptr;
 static bool InputEnded = true; // end of the stream or a Ctrl-Z seen: stays ended
 
+// The source is taken in blocks, not a stream call per character; nothing
+// else reads the stream while it is the reader's input.
+static unsigned char Block[1 << 16];
+static size_t BlockPos = 0;
+static size_t BlockLen = 0;
+
 int ReadChar() {
   for (;;) {
     if (InputEnded) return -1;
-    int c = std::getc(Input);
-    if (c == EOF || c == 26) {
+    if (BlockPos == BlockLen) {
+      BlockLen = std::fread(Block, 1, sizeof Block, Input);
+      BlockPos = 0;
+      if (BlockLen == 0) {
+        InputEnded = true;
+        return -1;
+      }
+    }
+    int c = Block[BlockPos++];
+    if (c == 26) {
       InputEnded = true;
       return -1;
     }
@@ -35,6 +49,7 @@ int ReadChar() {
 void BeginSource(FILE* in, const char* displayName) {
   Input = in;
   InputEnded = in == nullptr;
+  BlockPos = BlockLen = 0;
   CurrentChar = ReadChar();
   LogPrintf("Reading file %s.\n", displayName);
   LineNumber = 1; // after the first read: a newline opening the file is not counted
@@ -135,12 +150,15 @@ static bool EndsAtom(int c) {
 }
 
 static CellIndex ReadAtom() {
-  TextBuffer buf;
+  // Kept from atom to atom: most atoms are short, and none then costs an
+  // allocation of its own besides the text it becomes.
+  static TextBuffer buf;
+  buf.length = 0;
   while (!EndsAtom(CurrentChar)) {
-    if (!Append(&buf, Lower(CurrentChar))) return Abandon(&buf);
+    if (!Append(&buf, Lower(CurrentChar))) return 0;
     CurrentChar = ReadChar();
   }
-  std::string raw = TakeText(&buf);
+  std::string raw(buf.data ? buf.data : "", buf.length);
   int32_t value;
   if (ParseInteger(raw, &value)) return NewIntegerCell(value);
   if (IsReal(raw)) return NewRealCell(raw);
