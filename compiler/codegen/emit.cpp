@@ -46,15 +46,31 @@ void FreeSlot(SlotBitmap* bits, int slot) {
   bits->bits[slot / 32] &= ~(1u << (slot % 32));
 }
 
+// One thread writes every stream: the stream calls skip the lock.
+static void Write(const char* text, size_t size, size_t count, FILE* out) {
+  fwrite_unlocked(text, size, count, out);
+}
+
+static const char CheckLine[] = "\tERRORCHECK; // Check for error, CTRL-C\n";
+
+// Every sixteenth line break of the run carries the periodic check.
+static bool CheckDue() { return ErrorCheckLevel == 0 && ++ErrorCheckLines % 16 == 0; }
+
+void AppendNewLine(std::string* text, int indent) {
+  text->push_back('\n');
+  if (CheckDue()) text->append(CheckLine, sizeof CheckLine - 1);
+  if (indent > 1) text->append(static_cast<size_t>(indent / 2), '\t');
+  if (indent > 0 && indent % 2 == 1) text->append("    ");
+}
+
 // The line break, the periodic check and the indent go out in one piece.
 void EmitNewLine(FILE* out, int indent) {
-  static const char check[] = "\tERRORCHECK; // Check for error, CTRL-C\n";
-  char text[64 + sizeof check];
+  char text[64 + sizeof CheckLine];
   size_t n = 0;
   text[n++] = '\n';
-  if (ErrorCheckLevel == 0 && ++ErrorCheckLines % 16 == 0) {
-    std::memcpy(text + n, check, sizeof check - 1);
-    n += sizeof check - 1;
+  if (CheckDue()) {
+    std::memcpy(text + n, CheckLine, sizeof CheckLine - 1);
+    n += sizeof CheckLine - 1;
   }
   const int tabs = indent / 2;
   const bool half = indent > 0 && indent % 2 == 1;
@@ -62,12 +78,12 @@ void EmitNewLine(FILE* out, int indent) {
     for (int i = 0; i < tabs; ++i) text[n++] = '\t';
     if (half)
       for (int i = 0; i < 4; ++i) text[n++] = ' ';
-    std::fwrite(text, 1, n, out);
+    Write(text, 1, n, out);
     return;
   }
-  std::fwrite(text, 1, n, out); // deeper than the buffer holds
-  for (int i = 0; i < tabs; ++i) std::fputc('\t', out);
-  if (half) std::fputs("    ", out);
+  Write(text, 1, n, out); // deeper than the buffer holds
+  for (int i = 0; i < tabs; ++i) fputc_unlocked('\t', out);
+  if (half) Write("    ", 1, 4, out);
 }
 
 // The text is put together in a local buffer and written with one call.
@@ -76,10 +92,10 @@ void EmitFormatV(FILE* out, const char* format, va_list args) {
   size_t n = 0;
   auto put = [&](const char* piece, size_t length) {
     if (n + length > sizeof text) {
-      std::fwrite(text, 1, n, out);
+      Write(text, 1, n, out);
       n = 0;
       if (length > sizeof text) {
-        std::fwrite(piece, 1, length, out);
+        Write(piece, 1, length, out);
         return;
       }
     }
@@ -110,14 +126,14 @@ void EmitFormatV(FILE* out, const char* format, va_list args) {
     } else if (conversion == '%' && !isLong) {
       put("%", 1);
     } else { // anything else is left to the library, from here on
-      std::fwrite(text, 1, n, out);
+      Write(text, 1, n, out);
       std::vfprintf(out, p, args);
       return;
     }
     run = p + (isLong ? 3 : 2);
   }
   put(run, std::strlen(run));
-  std::fwrite(text, 1, n, out);
+  Write(text, 1, n, out);
 }
 
 void EmitFormat(FILE* out, const char* format, ...) {

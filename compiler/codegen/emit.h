@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Slot codes that may stand where a slot number is passed or returned.
 constexpr int NoResult = -1;    // the form left no value in a slot
@@ -35,6 +36,8 @@ extern int ErrorCheckLines;   // counted line breaks of the run
 extern int CurrentDebugIndex; // -1: the current source has no debug information
 
 void EmitNewLine(FILE* out, int indent);
+// The same line break appended to text that is written later in one piece.
+void AppendNewLine(std::string* text, int indent);
 // fprintf for generated text, which uses only %d, %ld, %s and %%: the pieces
 // are written as they are, without the library's general formatting.
 void EmitFormat(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));

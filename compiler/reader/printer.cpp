@@ -18,7 +18,7 @@ static int PrintDepth = 0;
 
 static void WritePending(FILE* out) {
   if (Pending.empty()) return;
-  std::fwrite(Pending.data(), 1, Pending.size(), out);
+  fwrite_unlocked(Pending.data(), 1, Pending.size(), out);
   Pending.clear();
 }
 
@@ -51,12 +51,7 @@ static void PrintAtom(FILE* out, CellIndex c) {
   }
   switch (Kind(c)) {
     case Symbol: Put(out, SymbolName(c)); break;
-    case Integer: {
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", static_cast<int>(Car(c)));
-      Put(out, number);
-      break;
-    }
+    case Integer: Put(out, std::to_string(static_cast<int>(Car(c)))); break;
     case Real: Put(out, CellText(c)); break;
     case String:
       Put(out, "\"");
@@ -92,9 +87,8 @@ void PrintDatum(FILE* out, CellIndex cell) {
 void PrintComment(FILE* out, CellIndex cell, int indent) {
   PrintBatch batch(out);
   if (indent >= 0) {
-    WritePending(out); // the line break goes to the stream directly
     SuppressErrorCheck();
-    EmitNewLine(out, indent);
+    AppendNewLine(&Pending, indent);
     Put(out, "// ");
     ResumeErrorCheck();
   }
