@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -219,6 +220,17 @@ ssize_t TextRead(void* cookie, char* buf, size_t size) {
         continue;
       }
       buf[out++] = '\r'; // a CR without LF is text; b is looked at again
+      continue;
+    }
+    // Bytes that need no translation are copied as one run.
+    const char* run = c->raw.data() + c->rawPos;
+    const size_t room = std::min(c->rawLen - c->rawPos, size - out);
+    size_t k = 0;
+    while (k < room && run[k] != '\r' && run[k] != 26) ++k;
+    if (k > 0) {
+      std::memcpy(buf + out, run, k);
+      out += k;
+      c->rawPos += k;
       continue;
     }
     ++c->rawPos;
