@@ -1,0 +1,155 @@
+// The compiler is a one-shot program: it leaves the process on a fatal
+// error through exit() and keeps its state in process-wide variables. The
+// targets are linked with --wrap for exit, fopen, fopencookie and fclose:
+// exit() on the run's thread ends that thread (pthread_exit unwinds its
+// stack), and every stream opened during a run is recorded so that the
+// ones an ended run leaves open can be closed.
+#include "fuzz_support.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "host/host.h"
+
+extern "C" {
+[[noreturn]] void __real_exit(int code);
+FILE* __real_fopen(const char* name, const char* mode);
+FILE* __real_fopencookie(void* cookie, const char* mode, cookie_io_functions_t io);
+int __real_fclose(FILE* f);
+}
+
+static std::string WorkDir;
+static int StartDir = -1;
+static pthread_t MainThread;
+static thread_local bool OnRunThread = false;
+static int RunExitCode = 0;
+static bool Tracking = false;
+static std::set<FILE*> RunFiles;
+
+extern "C" [[noreturn]] void __wrap_exit(int code) {
+  if (OnRunThread && !pthread_equal(pthread_self(), MainThread)) {
+    RunExitCode = code;
+    std::fflush(nullptr);
+    pthread_exit(nullptr);
+  }
+  __real_exit(code);
+}
+
+static FILE* Track(FILE* f) {
+  if (f && Tracking) RunFiles.insert(f);
+  return f;
+}
+
+extern "C" FILE* __wrap_fopen(const char* name, const char* mode) {
+  return Track(__real_fopen(name, mode));
+}
+
+extern "C" FILE* __wrap_fopencookie(void* cookie, const char* mode, cookie_io_functions_t io) {
+  return Track(__real_fopencookie(cookie, mode, io));
+}
+
+extern "C" int __wrap_fclose(FILE* f) {
+  RunFiles.erase(f);
+  return __real_fclose(f);
+}
+
+// A stream that swallows what is written to it, without a system call.
+static ssize_t Discard(void*, const char*, size_t size) { return static_cast<ssize_t>(size); }
+
+static FILE* NullStream() {
+  cookie_io_functions_t io = {nullptr, Discard, nullptr, nullptr};
+  return __real_fopencookie(nullptr, "w", io);
+}
+
+// The scratch directory lives on tmpfs when there is one: every input
+// writes and deletes a handful of files. QVR_FUZZ_TMPDIR chooses the parent
+// (the fuzz scripts point it at a directory they remove afterwards).
+static std::string ScratchParent() {
+  const char* const dirs[] = {std::getenv("QVR_FUZZ_TMPDIR"), "/dev/shm", std::getenv("TMPDIR"), "/tmp"};
+  for (const char* dir : dirs)
+    if (dir && *dir && access(dir, W_OK | X_OK) == 0) return dir;
+  return ".";
+}
+
+static void RemoveWorkDir() {
+  FuzzCleanDirectory();
+  rmdir(WorkDir.c_str());
+}
+
+void FuzzSetUp() {
+  if (!WorkDir.empty()) return;
+  MainThread = pthread_self();
+  std::string templ = ScratchParent() + "/qvrfuzz.XXXXXX";
+  StartDir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!mkdtemp(&templ[0]) || StartDir < 0) {
+    std::perror("qvr fuzz: scratch directory");
+    std::abort();
+  }
+  WorkDir = templ;
+  std::atexit(RemoveWorkDir);
+  // Questions are answered No at the end of the input, never from a terminal.
+  int null = open("/dev/null", O_RDONLY);
+  if (null >= 0) {
+    dup2(null, 0);
+    close(null);
+  }
+  unsetenv("QUELDA");
+  if (!std::getenv("QVR_FUZZ_VERBOSE")) {
+    // The fuzzer keeps writing to the stream it captured at start-up.
+    stdout = NullStream();
+    stderr = NullStream();
+  }
+}
+
+void FuzzEnterDirectory() {
+  if (chdir(WorkDir.c_str()) != 0) std::abort();
+}
+
+void FuzzLeaveDirectory() {
+  if (fchdir(StartDir) != 0) std::abort();
+}
+
+void FuzzCleanDirectory() {
+  if (WorkDir.empty()) return;
+  DIR* d = opendir(WorkDir.c_str());
+  if (!d) return;
+  while (struct dirent* e = readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    unlinkat(dirfd(d), e->d_name, 0);
+  }
+  closedir(d);
+}
+
+struct RunCall {
+  int (*fn)(int, char**);
+};
+static RunCall Call;
+
+static int RunOnThread(int argc, char** argv) {
+  OnRunThread = true;
+  RunExitCode = Call.fn(argc, argv);
+  return RunExitCode;
+}
+
+int FuzzRun(int (*fn)(int, char**), int argc, char** argv) {
+  Call.fn = fn;
+  RunExitCode = -1;
+  Tracking = true;
+  HostRunWithLargeStack(RunOnThread, argc, argv);
+  return RunExitCode;
+}
+
+void FuzzCloseRunFiles() {
+  Tracking = false;
+  std::set<FILE*> open;
+  open.swap(RunFiles);
+  for (FILE* f : open) __real_fclose(f);
+}
