@@ -17,7 +17,6 @@
 #include <cstring>
 #include <set>
 
-#include "host/host.h"
 
 extern "C" {
 [[noreturn]] void __real_exit(int code);
@@ -31,12 +30,14 @@ static int StartDir = -1;
 static pthread_t MainThread;
 static thread_local bool OnRunThread = false;
 static int RunExitCode = 0;
+static bool RunEndedByExit = false;
 static bool Tracking = false;
 static std::set<FILE*> RunFiles;
 
 extern "C" [[noreturn]] void __wrap_exit(int code) {
   if (OnRunThread && !pthread_equal(pthread_self(), MainThread)) {
     RunExitCode = code;
+    RunEndedByExit = true;
     std::fflush(nullptr);
     pthread_exit(nullptr);
   }
@@ -128,22 +129,86 @@ void FuzzCleanDirectory() {
   closedir(d);
 }
 
-struct RunCall {
-  int (*fn)(int, char**);
+// The runs take turns on one thread with a stack as large as the one qvr's
+// main() gives the compiler; it is started again after a run that called
+// exit(). Reusing it keeps thread creation and fresh stack pages out of
+// every input.
+namespace {
+struct RunThread {
+  pthread_t thread;
+  bool alive = false;
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
+  bool requested = false, done = false;
+  int (*fn)(int, char**) = nullptr;
+  int argc = 0;
+  char** argv = nullptr;
 };
-static RunCall Call;
+RunThread Runner;
 
-static int RunOnThread(int argc, char** argv) {
+// Marks the run done however it ends: by return, or by exit() unwinding
+// the thread.
+struct RunEnd {
+  ~RunEnd() {
+    pthread_mutex_lock(&Runner.lock);
+    Runner.done = true;
+    pthread_cond_signal(&Runner.changed);
+    pthread_mutex_unlock(&Runner.lock);
+  }
+};
+} // namespace
+
+static void RunRequested() {
+  RunEnd end;
+  RunExitCode = Runner.fn(Runner.argc, Runner.argv);
+}
+
+static void* RunLoop(void*) {
   OnRunThread = true;
-  RunExitCode = Call.fn(argc, argv);
-  return RunExitCode;
+  for (;;) {
+    pthread_mutex_lock(&Runner.lock);
+    while (!Runner.requested) pthread_cond_wait(&Runner.changed, &Runner.lock);
+    Runner.requested = false;
+    pthread_mutex_unlock(&Runner.lock);
+    RunRequested();
+  }
+  return nullptr;
+}
+
+static void StartRunThread() {
+  for (size_t size = size_t(8) << 30; size >= (size_t(64) << 20); size /= 2) {
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) break;
+    bool started = pthread_attr_setstacksize(&attr, size) == 0 &&
+                   pthread_create(&Runner.thread, &attr, RunLoop, nullptr) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) {
+      Runner.alive = true;
+      return;
+    }
+  }
+  std::perror("qvr fuzz: run thread");
+  std::abort();
 }
 
 int FuzzRun(int (*fn)(int, char**), int argc, char** argv) {
-  Call.fn = fn;
+  if (!Runner.alive) StartRunThread();
   RunExitCode = -1;
+  RunEndedByExit = false;
   Tracking = true;
-  HostRunWithLargeStack(RunOnThread, argc, argv);
+  pthread_mutex_lock(&Runner.lock);
+  Runner.fn = fn;
+  Runner.argc = argc;
+  Runner.argv = argv;
+  Runner.done = false;
+  Runner.requested = true;
+  pthread_cond_broadcast(&Runner.changed);
+  while (!Runner.done) pthread_cond_wait(&Runner.changed, &Runner.lock);
+  pthread_mutex_unlock(&Runner.lock);
+  if (RunEndedByExit) {
+    pthread_join(Runner.thread, nullptr);
+    Runner.alive = false;
+  }
   return RunExitCode;
 }
 
