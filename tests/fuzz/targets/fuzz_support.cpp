@@ -9,12 +9,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 
@@ -165,6 +167,12 @@ static void RunRequested() {
 
 static void* RunLoop(void*) {
   OnRunThread = true;
+  // The fuzzer's timers and interruptions belong to its own thread, which
+  // alone acts on them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int sig : {SIGALRM, SIGINT, SIGTERM, SIGUSR1, SIGUSR2, SIGXFSZ}) sigaddset(&signals, sig);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   for (;;) {
     pthread_mutex_lock(&Runner.lock);
     while (!Runner.requested) pthread_cond_wait(&Runner.changed, &Runner.lock);
