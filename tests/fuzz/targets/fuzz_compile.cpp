@@ -44,7 +44,11 @@ static std::vector<std::string> SwitchTokens(const std::string& line) {
 // itself; one that stopped on the way (exit(), a failed last form of the
 // startup pass, a refused start) is finished here the same way, since some
 // of those lists are private to the output code. Then the counters and
-// flags that a process starts with.
+// flags that a process starts with. The function compiler's private count
+// of enclosing definitions stays raised after an exit() inside an inner
+// definition; it only matters for a function that is no declared global,
+// and a top-level defun always declares its name, so the next run compiles
+// as a fresh process would.
 static void ResetRunState() {
   if (!ModuleGlobals.nodes.empty()) FinishProgramOutput(nullptr);
   int headerCount = 0;
