@@ -14,10 +14,12 @@
 #include "codegen/namelist.h"
 #include "codegen/quoted.h"
 #include "codegen/toplevel.h"
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "driver/run.h"
+#include "common/settings.h"
 #include "driver/switches.h"
 #include "fuzz_support.h"
+#include "output/functionfiles.h"
 #include "output/globalsyms.h"
 #include "output/module.h"
 
@@ -57,7 +59,7 @@ static void ResetRunState() {
   FreeNameList(&TopLevelRefs);
   FunctionRecords.clear();
   FreeGlobalSymbols();
-  ClearAbandonedFileNumbers();
+  ClearFunctionFiles();
   Transcript = HeaderFile = StartupFile = nullptr; // closed with the run's other streams
   FuzzCloseRunFiles();
   ErrorCount = WarningCount = 0;

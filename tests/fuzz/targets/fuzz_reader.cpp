@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "driver/diagnostics.h"
+#include "common/diagnostics.h"
 #include "fuzz_support.h"
 #include "reader/cells.h"
 #include "reader/printer.h"
