@@ -550,22 +550,31 @@ QVR_COMPARE (NumEq, ==) QVR_COMPARE (NumNotEq, !=) QVR_COMPARE (LessThan, <)
 QVR_COMPARE (LessEqual, <=) QVR_COMPARE (MoreThan, >) QVR_COMPARE (MoreEqual, >=)
 #undef QVR_COMPARE
 
-/* car and cdr of pairs and nil (x may be a pair, nil, or anything else:
-   the built-in has the message for that); null and not. */
-#define QVR_PAIR_OR_NIL(x) ((x) == NULL || (x)->Type == LT_CONS)
-#define QVR_PART(x, part) ((x) == NULL ? NULL : (x)->Cell.Cons.part)
-#define QVR_WALK(name, test, result) \
+/* car and cdr of pairs and nil (anything else: the built-in has the
+   message for it); null and not. */
+#define QVR_WALK(name, body) \
 	QVR_INLINE SymExp Qvr##name (SymExp x, SymExp end) \
 	{ \
-		if (!ERROR && test) return result; \
+		if (!ERROR) { body } \
 		return QvrCallBuiltin (Fn_##name, (SymExp []) { x, end }, 2); \
 	}
-QVR_WALK (Car, QVR_PAIR_OR_NIL (x), QVR_PART (x, Car))
-QVR_WALK (Cdr, QVR_PAIR_OR_NIL (x), QVR_PART (x, Cdr))
-QVR_WALK (Cadr, QVR_PAIR_OR_NIL (x) && QVR_PAIR_OR_NIL (QVR_PART (x, Cdr)), QVR_PART (QVR_PART (x, Cdr), Car))
-QVR_WALK (Cddr, QVR_PAIR_OR_NIL (x) && QVR_PAIR_OR_NIL (QVR_PART (x, Cdr)), QVR_PART (QVR_PART (x, Cdr), Cdr))
-QVR_WALK (Null, x != EndArgList, x == NULL ? TrueExprPtr : NULL)
-QVR_WALK (Not, x != EndArgList, x == NULL ? TrueExprPtr : NULL)
+#define QVR_PAIR(x) ((x)->Type == LT_CONS)
+QVR_WALK (Car, if (x == NULL) return NULL; if (QVR_PAIR (x)) return x->Cell.Cons.Car;)
+QVR_WALK (Cdr, if (x == NULL) return NULL; if (QVR_PAIR (x)) return x->Cell.Cons.Cdr;)
+QVR_WALK (Cadr, if (x == NULL) return NULL;
+	if (QVR_PAIR (x)) {
+		SymExp rest = x->Cell.Cons.Cdr;
+		if (rest == NULL) return NULL;
+		if (QVR_PAIR (rest)) return rest->Cell.Cons.Car;
+	})
+QVR_WALK (Cddr, if (x == NULL) return NULL;
+	if (QVR_PAIR (x)) {
+		SymExp rest = x->Cell.Cons.Cdr;
+		if (rest == NULL) return NULL;
+		if (QVR_PAIR (rest)) return rest->Cell.Cons.Cdr;
+	})
+QVR_WALK (Null, if (x != EndArgList) return x == NULL ? TrueExprPtr : NULL;)
+QVR_WALK (Not, if (x != EndArgList) return x == NULL ? TrueExprPtr : NULL;)
 #undef QVR_WALK
 
 /* cons takes two arguments, the second possibly EndArgList for nil, and
@@ -830,12 +839,12 @@ QVR_INLINE SymExp QvrConsArray (SymExp *v, int n)
 
 /* Bindings. Names of locals are string literals: each place in the code
    that binds one keeps its atom (-1 until it is known; atom 0, nil, keeps
-   its value and takes the long way). */
-QVR_INLINE int QvrInsLocal (HashTable *table, const char *name, SymExp value, int *site)
+   its value and takes the long way). Other names take the function. */
+QVR_INLINE int QvrInsLiteral (HashTable *table, const char *name, SymExp value, int *site)
 {
 	struct QvrBinding *b = QvrBindingTop;
-	if (site != NULL && *site > 0 && b < QvrBindingEnd && value != QVRSubr && value != QVRExtSubr) {
-		int atom = *site;
+	int atom = *site;
+	if (atom > 0 && b < QvrBindingEnd && value != QVRSubr && value != QVRExtSubr) {
 		HashTable *row = AtomList + atom;
 		QvrBindingTop = b + 1;
 		b->Atom = atom;
@@ -843,10 +852,11 @@ QVR_INLINE int QvrInsLocal (HashTable *table, const char *name, SymExp value, in
 		row->Value = value;
 		return atom;
 	}
-	return site != NULL ? QvrInsSite (site, name, value) : (InsLocal) (table, name, value);
+	return QvrInsSite (site, name, value);
 }
-#define InsLocal(table, name, value) QvrInsLocal (table, name, value, \
-	__builtin_constant_p (name) ? ({ static int qvr_site_ = -1; &qvr_site_; }) : NULL)
+#define InsLocal(table, name, value) __builtin_choose_expr (__builtin_constant_p (name), \
+	QvrInsLiteral (table, name, value, ({ static int qvr_site_ = -1; &qvr_site_; })), \
+	(InsLocal) (table, name, value))
 
 QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
 {
@@ -908,7 +918,7 @@ QVR_INLINE void QvrRemoveStack (void)
 /* Function values. */
 QVR_INLINE int QvrIsFunction (SymExp x)
 {
-	return x != NULL && (x->Type == LT_SUBR || x->Type == LT_USUBR);
+	return x != NULL && (unsigned) (x->Type - LT_SUBR) <= (unsigned) (LT_USUBR - LT_SUBR);
 }
 #define IsFunction(x) QvrIsFunction (x)
 
