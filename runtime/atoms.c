@@ -8,21 +8,26 @@
 
 #include "lisp.h"
 
-/* The binding stack: one entry per shadowed value. DelLocal need not come
-   in the reverse order of InsLocal (generated code deletes the locals of a
+/* The binding stack (qvr.h): one entry per shadowed value, in GC memory
+   so that the saved values stay alive. DelLocal need not come in the
+   reverse order of InsLocal (generated code deletes the locals of a
    function in declaration order), so an entry is found from the top and,
-   when it is not the top, marked done; done entries leave with the top. */
-struct Binding { int Atom; SymExp Saved; };
-static struct Binding *Bindings;	/* GC memory: the saved values stay alive */
-static int BindingCount, BindingCapacity;
-/* Bindings below the floor outlive commands: a program compiled with /l1
-   binds its own symbols with InsLocal in initApp, once for the run. */
-static int BindingFloor;
+   when it is not the top, marked done; done entries leave with the top.
+   Bindings below the floor outlive commands: a program compiled with /l1
+   binds its own symbols with InsLocal in initApp, once for the run. Until
+   the first binding the stack is an empty static one. */
+static struct QvrBinding NoBindings [1];
+struct QvrBinding *QvrBindings = NoBindings, *QvrBindingTop = NoBindings,
+	*QvrBindingEnd = NoBindings, *QvrBindingFloor = NoBindings;
+#define Bindings QvrBindings
+#define Top QvrBindingTop
+#define Floor QvrBindingFloor
 
 HashTable *AtomList;
 static int Atoms, Capacity;
 static int *Buckets;		/* first atom of each bucket, -1 for none */
 static int BucketCount;
+static int *Chain;		/* the next atom of the same bucket, -1 at the end */
 
 static unsigned FoldedHash (const char *name)
 {
@@ -44,7 +49,7 @@ static void Rehash (int count)
 	for (int i = 0; i < count; ++i) Buckets [i] = -1;
 	for (int a = 0; a < Atoms; ++a) {
 		unsigned b = FoldedHash (AtomList [a].Name) % (unsigned) count;
-		AtomList [a].Next = Buckets [b];
+		Chain [a] = Buckets [b];
 		Buckets [b] = a;
 	}
 }
@@ -53,7 +58,7 @@ int FindAtom (const char *name)
 {
 	if (BucketCount == 0) return -1;
 	int a = Buckets [FoldedHash (name) % (unsigned) BucketCount];
-	for (; a >= 0; a = AtomList [a].Next)
+	for (; a >= 0; a = Chain [a])
 		if (StringCompareFold (AtomList [a].Name, name) == 0) return a;
 	return -1;
 }
@@ -69,7 +74,10 @@ int InternAtom (const char *name)
 		int cap = Capacity ? Capacity * 2 : 1024;
 		HashTable *grown = LispAlloc (sizeof (HashTable) * (size_t) cap);
 		if (Atoms) memcpy (grown, AtomList, sizeof (HashTable) * (size_t) Atoms);
+		int *chain = realloc (Chain, sizeof (int) * (size_t) cap);
+		if (chain == NULL) { fputs ("; error: insufficient memory\n", stderr); exit (1); }
 		AtomList = grown;
+		Chain = chain;
 		Capacity = cap;
 	}
 	a = Atoms++;
@@ -85,21 +93,28 @@ int InternAtom (const char *name)
 		Rehash (BucketCount ? BucketCount * 4 + 1 : 4099);
 	} else {
 		unsigned b = FoldedHash (copy) % (unsigned) BucketCount;
-		row->Next = Buckets [b];
+		Chain [a] = Buckets [b];
 		Buckets [b] = a;
 	}
 	return a;
 }
 
-/* Generated code names atoms by string literals, the same pointer at every
-   call: a cache by pointer spares the hashing. A hit is checked against
-   the atom's (lower-case) name, so a reused buffer can never mislead it. */
-#define NAME_CACHE 1024
-static struct { const char *Key; int Atom; } NameCache [NAME_CACHE];
+/* Generated code names atoms by string literals, the same address at
+   every call: a cache by address spares the hashing. A hit is checked
+   against the atom's (lower-case) name, so a reused buffer can never
+   mislead it. */
+#define NAME_BITS 10
+static struct { const char *Key; int Atom; } NameCache [1 << NAME_BITS];
+
+/* Fibonacci hashing of the address: literals lie a few bytes apart. */
+static unsigned AddressSlot (const char *name, int bits)
+{
+	return (unsigned) (((unsigned long long) (size_t) name * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
 
 int AtomOfName (const char *name)
 {
-	unsigned slot = (unsigned) (((uintptr_t) name >> 3) % NAME_CACHE);
+	unsigned slot = AddressSlot (name, NAME_BITS);
 	int a = NameCache [slot].Atom;
 	if (NameCache [slot].Key == name && strcmp (AtomList [a].Name, name) == 0) return a;
 	a = InternAtom (name);
@@ -138,38 +153,48 @@ static SymExp InitialValue (int atom, SymExp value)
 	return value;
 }
 
+static void GrowBindings (void)
+{
+	size_t count = (size_t) (Top - Bindings), floor = (size_t) (Floor - Bindings);
+	size_t cap = (size_t) (QvrBindingEnd - Bindings);
+	cap = cap ? cap * 2 : 1024;
+	struct QvrBinding *grown = LispAlloc (sizeof *grown * cap);
+	memcpy (grown, Bindings, sizeof *grown * count);
+	Bindings = grown;
+	Top = grown + count;
+	Floor = grown + floor;
+	QvrBindingEnd = grown + cap;
+}
+
 void PushLocal (int atom, SymExp value)
 {
-	if (BindingCount == BindingCapacity) {
-		int cap = BindingCapacity ? BindingCapacity * 2 : 1024;
-		struct Binding *grown = LispAlloc (sizeof *grown * (size_t) cap);
-		if (BindingCount) memcpy (grown, Bindings, sizeof *grown * (size_t) BindingCount);
-		Bindings = grown;
-		BindingCapacity = cap;
-	}
-	Bindings [BindingCount].Atom = atom;
-	Bindings [BindingCount].Saved = AtomList [atom].Value;
-	++BindingCount;
+	if (Top == QvrBindingEnd) GrowBindings ();
+	struct QvrBinding *b = Top++;
+	b->Atom = atom;
+	b->Saved = AtomList [atom].Value;
 	if (atom != nil) AtomList [atom].Value = value;
 }
 
 void PopLocal (int atom)
 {
-	int k = BindingCount - 1;
-	while (k >= 0 && Bindings [k].Atom != atom) --k;
-	if (k < 0) return;		/* unbalanced: keep the value */
-	AtomList [atom].Value = Bindings [k].Saved;
-	Bindings [k].Atom = -1;
-	Bindings [k].Saved = NULL;
-	while (BindingCount > BindingFloor && Bindings [BindingCount - 1].Atom < 0) --BindingCount;
+	struct QvrBinding *b = Top;
+	while (b > Bindings && b [-1].Atom != atom) --b;
+	if (b == Bindings) return;	/* unbalanced: keep the value */
+	--b;
+	AtomList [atom].Value = b->Saved;
+	b->Atom = -1;
+	b->Saved = NULL;
+	struct QvrBinding *top = Top;
+	while (top > Floor && top [-1].Atom < 0) --top;
+	Top = top;
 }
 
 /* Undoes what is left above the floor, newest first: every atom gets the
    value it had before the command. */
 void RestoreShadowedAtoms (void)
 {
-	while (BindingCount > BindingFloor) {
-		struct Binding *b = &Bindings [--BindingCount];
+	while (Top > Floor) {
+		struct QvrBinding *b = --Top;
 		if (b->Atom >= 0) AtomList [b->Atom].Value = b->Saved;
 		b->Saved = NULL;
 	}
@@ -177,12 +202,22 @@ void RestoreShadowedAtoms (void)
 
 void KeepBindings (void)
 {
-	BindingFloor = BindingCount;
+	Floor = Top;
 }
 
 int InsLocal (HashTable *table, const char *name, SymExp value)
 {
 	int a = AtomOfName (name);
+	PushLocal (a, InitialValue (a, value));
+	return a;
+}
+
+/* InsLocal of generated code (qvr.h) for a literal name: each place that
+   binds one keeps its atom, found here the first time. */
+int QvrInsSite (int *site, const char *name, SymExp value)
+{
+	if (*site < 0) *site = InternAtom (name);
+	int a = *site;
 	PushLocal (a, InitialValue (a, value));
 	return a;
 }

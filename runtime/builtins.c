@@ -26,6 +26,16 @@ static SymExp CallCollected (QvrSubrImpl impl, SymExp first, va_list ap)
 	return impl (argc, argv);
 }
 
+/* The entry points in line in generated code (qvr.h) pass their arguments
+   as an array that ends in EndArgList. */
+SymExp QvrCallBuiltin (QvrBuiltin *impl, SymExp *argv, int count)
+{
+	int argc = 0;
+	if (ERROR) return NULL;
+	while (argc < count && argv [argc] != EndArgList) ++argc;
+	return impl (argc, argv);
+}
+
 #define BUILTIN(cname, lispname, impl) \
 	SymExp cname (SymExp first, ...) \
 	{ \

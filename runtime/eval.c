@@ -161,7 +161,8 @@ SymExp CallFunction2 (SymExp fn, SymExp a, SymExp b)
 
 /* GetFunction hands out one trampoline and remembers the function; the
    call it feeds follows at once, before anything else can run. */
-static SymExp PendingFunction;
+SymExp QvrPendingFunction;
+#define PendingFunction QvrPendingFunction
 
 static SymExp Trampoline (SymExp first, ...)
 {
@@ -183,6 +184,45 @@ static SymExp Trampoline (SymExp first, ...)
 	if (fn == NULL) return NULL;	/* GetFunction reported the fault */
 	return CallFunction (fn, argc, argv);
 }
+
+/* The trampolines of compiled functions of a fixed count (GetFunction
+   in line, qvr.h): they read no further than one argument past the
+   count and call the function directly. Reports as CallFunction does. */
+static int TakeArguments (int want, SymExp first, va_list *ap, SymExp *a)
+{
+	int argc = 0;
+	for (SymExp x = first; x != EndArgList; x = va_arg (*ap, SymExp)) {
+		if (argc == want) { LispError ("too many arguments"); return 0; }
+		a [argc++] = x;
+	}
+	if (ERROR) return 0;
+	if (argc < want) { LispError ("too few arguments"); return 0; }
+	return 1;
+}
+
+#define FIXED(n, ...) \
+	static SymExp Fixed##n (SymExp first, ...) \
+	{ \
+		SymExp fn = PendingFunction, a [n + 1]; \
+		va_list ap; \
+		PendingFunction = NULL; \
+		va_start (ap, first); \
+		int ok = TakeArguments (n, first, &ap, a); \
+		va_end (ap); \
+		return ok ? fn->Cell.Usubr.Function (__VA_ARGS__ EndArgList) : NULL; \
+	}
+FIXED (0, ) FIXED (1, a [0],) FIXED (2, a [0], a [1],) FIXED (3, a [0], a [1], a [2],)
+FIXED (4, a [0], a [1], a [2], a [3],) FIXED (5, a [0], a [1], a [2], a [3], a [4],)
+FIXED (6, a [0], a [1], a [2], a [3], a [4], a [5],)
+FIXED (7, a [0], a [1], a [2], a [3], a [4], a [5], a [6],)
+FIXED (8, a [0], a [1], a [2], a [3], a [4], a [5], a [6], a [7],)
+#undef FIXED
+
+const QvrFunction QvrArityCalls [QVR_ARITIES] = {
+	(QvrFunction) Fixed0, (QvrFunction) Fixed1, (QvrFunction) Fixed2, (QvrFunction) Fixed3,
+	(QvrFunction) Fixed4, (QvrFunction) Fixed5, (QvrFunction) Fixed6, (QvrFunction) Fixed7,
+	(QvrFunction) Fixed8,
+};
 
 QvrFunction GetFunction (SymExp x)
 {

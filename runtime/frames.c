@@ -13,12 +13,18 @@
    interpreted recursion (a few kilobytes a level) ends in the AutoLISP
    error too, never in a crash. */
 int FrameLimit = 100000;
-static int Depth;
+int QvrFrameDepth;
+#define Depth QvrFrameDepth
 
 static char *StackBase;		/* the hot end of the running thread's stack */
 static size_t StackBudget;	/* bytes of it the program may use */
 static size_t HandlerBudget;	/* more for *error*, called at the limit */
 static pthread_t StackThread;
+
+/* Where a frame of this thread is within the budget by a margin; outside
+   (another thread, near the limit) InsertStack tests as TooDeep does. */
+char *QvrStackFloor, *QvrStackTop;
+#define INLINE_MARGIN (16u << 10)
 
 /* The stack of the thread that runs the program (the host may run it on
    a thread of its own with a larger stack). */
@@ -43,6 +49,10 @@ static void FindStack (void)
 	/* Room for the error report and *error* beyond the last level. */
 	StackBudget = size > (2u << 20) ? size - (1u << 20) : size / 2;
 	HandlerBudget = size > (2u << 20) ? size - (256u << 10) : size * 3 / 4;
+	/* InsertStack in line (qvr.h) needs no test of its own where the
+	   frames of InsertStack and TooDeep would surely fit too. */
+	QvrStackTop = StackBase;
+	QvrStackFloor = StackBase - StackBudget + INLINE_MARGIN;
 }
 
 /* The user's *error* runs when the limit is reached: it gets levels and

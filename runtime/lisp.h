@@ -10,6 +10,8 @@
 #include <stdio.h>
 #include <gc.h>
 
+/* The runtime's own sources see qvr.h's functions without the fast paths. */
+#define QVR_RUNTIME_SOURCE 1
 #include "qvr.h"
 
 #ifdef __cplusplus

@@ -1,4 +1,5 @@
 /* value.c -- allocation, constructors, type tests and list helpers. */
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -39,10 +40,39 @@ char *LispStrdup (const char *text)
 	return LispStrndup (text, strlen (text));
 }
 
-/* An atom cell: its first two words make it read as the list (atom). */
-static SymExp NewAtom (int type)
+/* A cell takes the room its type needs: a pair, an integer or a symbol
+   fits in half of what a function's cell needs (the collector adds a
+   byte to every object and rounds up to 16). */
+#define CELL_SIZE(member) \
+	(offsetof (struct LispCell, Cell.member) + sizeof (((struct LispCell *) 0)->Cell.member))
+
+/* Three sizes: pairs, integers and symbols; reals, strings and handles;
+   functions and files. */
+enum { PAIR_CELL, VALUE_CELL, WHOLE_CELL };
+#define PAIR_SIZE CELL_SIZE (Number)
+#define VALUE_SIZE CELL_SIZE (Real)
+_Static_assert (CELL_SIZE (Cons) <= PAIR_SIZE && CELL_SIZE (Symbol) <= PAIR_SIZE, "pair cell");
+_Static_assert (CELL_SIZE (String) <= VALUE_SIZE && CELL_SIZE (Handle) <= VALUE_SIZE, "value cell");
+
+/* Cells come from lists that the collector hands out a block at a time,
+   one list for each size: one call into it per block, not per cell. The
+   lists hang from this array, so the collector keeps them. */
+static void *FreeCells [3];
+
+static inline SymExp NewCell (int kind)
 {
-	SymExp x = LispAlloc (sizeof (struct LispCell));
+	size_t size = kind == PAIR_CELL ? PAIR_SIZE : kind == VALUE_CELL ? VALUE_SIZE : sizeof (struct LispCell);
+	void *p = FreeCells [kind];
+	if (p == NULL && (p = GC_malloc_many (size)) == NULL) OutOfMemory ();
+	FreeCells [kind] = GC_NEXT (p);
+	memset (p, 0, size);
+	return p;
+}
+
+/* An atom cell: its first two words make it read as the list (atom). */
+static SymExp NewAtom (int type, int kind)
+{
+	SymExp x = NewCell (kind);
 	x->Type = type;
 	x->Cell.AtomCar = x;
 	return x;
@@ -50,43 +80,49 @@ static SymExp NewAtom (int type)
 
 SymExp Cons (SymExp car, SymExp cdr)
 {
-	SymExp x = LispAlloc (sizeof (struct LispCell));
+	SymExp x = NewCell (PAIR_CELL);
 	x->Type = LT_CONS;
 	x->Cell.Cons.Car = car;
 	x->Cell.Cons.Cdr = cdr;
 	return x;
 }
 
-/* Small integers are shared: loops and counters make them by the million. */
-#define SMALL_MIN (-16)
-#define SMALL_MAX 1024
-static SymExp SmallInts [SMALL_MAX - SMALL_MIN + 1];
+/* Small integers are made once, before main: loops and counters use them
+   by the million, and generated code picks them from the table in line.
+   The cells hold no pointer the collector must see, so plain memory. */
+struct LispCell *QvrIntCells;
+
+__attribute__ ((constructor)) static void MakeSmallIntegers (void)
+{
+	QvrIntCells = calloc (QVR_INT_COUNT, sizeof (struct LispCell));
+	if (QvrIntCells == NULL) OutOfMemory ();
+	for (int k = 0; k < QVR_INT_COUNT; ++k) {
+		SymExp x = &QvrIntCells [k];
+		x->Type = LT_INT;
+		x->Cell.AtomCar = x;
+		x->Cell.Number = QVR_INT_MIN + k;
+	}
+}
 
 SymExp MakeNumber (int value)
 {
-	if (value >= SMALL_MIN && value <= SMALL_MAX) {
-		SymExp *slot = &SmallInts [value - SMALL_MIN];
-		if (*slot == NULL) {
-			*slot = NewAtom (LT_INT);
-			(*slot)->Cell.Number = value;
-		}
-		return *slot;
-	}
-	SymExp x = NewAtom (LT_INT);
+	unsigned k = (unsigned) value - (unsigned) QVR_INT_MIN;
+	if (k < (unsigned) QVR_INT_COUNT) return &QvrIntCells [k];
+	SymExp x = NewAtom (LT_INT, PAIR_CELL);
 	x->Cell.Number = value;
 	return x;
 }
 
 SymExp MakeReal (double value)
 {
-	SymExp x = NewAtom (LT_REAL);
+	SymExp x = NewAtom (LT_REAL, VALUE_CELL);
 	x->Cell.Real = value;
 	return x;
 }
 
 SymExp MakeStringOwned (char *gcText)
 {
-	SymExp x = NewAtom (LT_STR);
+	SymExp x = NewAtom (LT_STR, VALUE_CELL);
 	x->Cell.String.Text = gcText;
 	return x;
 }
@@ -109,7 +145,7 @@ SymExp MakeSymbol (const char *name)
 /* Called by atoms.c for every new atom. */
 SymExp NewSymbolCell (int atom)
 {
-	SymExp x = NewAtom (LT_SYM);
+	SymExp x = NewAtom (LT_SYM, PAIR_CELL);
 	x->Cell.Symbol.Atom = atom;
 	return x;
 }
@@ -120,7 +156,7 @@ static int NextId = 0x1000;
 
 SymExp MakeFunction (QvrFunction function, int argumentCount)
 {
-	SymExp x = NewAtom (LT_USUBR);
+	SymExp x = NewAtom (LT_USUBR, WHOLE_CELL);
 	x->Cell.Usubr.Function = function;
 	x->Cell.Usubr.ArgCount = argumentCount;
 	x->Cell.Usubr.Id = NextId++;
@@ -129,7 +165,7 @@ SymExp MakeFunction (QvrFunction function, int argumentCount)
 
 SymExp MakeSubr (const char *name, QvrSubrImpl impl, int special)
 {
-	SymExp x = NewAtom (LT_SUBR);
+	SymExp x = NewAtom (LT_SUBR, WHOLE_CELL);
 	x->Cell.Subr.Impl = impl;
 	x->Cell.Subr.Name = name;
 	x->Cell.Subr.Special = special;
@@ -139,7 +175,7 @@ SymExp MakeSubr (const char *name, QvrSubrImpl impl, int special)
 
 SymExp MakeFile (FILE *stream, const char *name, int mode)
 {
-	SymExp x = NewAtom (LT_FILE);
+	SymExp x = NewAtom (LT_FILE, WHOLE_CELL);
 	x->Cell.File.Stream = stream;
 	x->Cell.File.Name = LispStrdup (name ? name : "");
 	x->Cell.File.Mode = mode;
@@ -149,7 +185,7 @@ SymExp MakeFile (FILE *stream, const char *name, int mode)
 
 SymExp MakeHandle (int type, long id)
 {
-	SymExp x = NewAtom (type);
+	SymExp x = NewAtom (type, VALUE_CELL);
 	x->Cell.Handle.Id = id;
 	return x;
 }

@@ -15,6 +15,7 @@
 
 #include "../adslib.h"
 #include "host.h"
+#include "../drawing/drawing.h"
 
 /* The application's side, written by qvr into its main module. */
 extern struct TFUNC tfunc [];
@@ -51,6 +52,7 @@ static void EndCommand (SymExp value, int showValue)
 		PrintValue (stdout, value, 1);
 	}
 	ResetError ();
+	CommandBoundary ();	/* a drawing command left unfinished ends with the program's command */
 	FreshLine ();
 }
 
