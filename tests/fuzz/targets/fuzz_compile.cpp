@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "codegen/builtins.h"
+#include "codegen/definitions.h"
 #include "codegen/emit.h"
 #include "codegen/function.h"
 #include "codegen/namelist.h"
 #include "codegen/quoted.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
-#include "driver/run.h"
 #include "common/settings.h"
+#include "driver/run.h"
 #include "driver/switches.h"
 #include "fuzz_support.h"
 #include "output/functionfiles.h"
@@ -42,30 +43,30 @@ static std::vector<std::string> SwitchTokens(const std::string& line) {
   return tokens;
 }
 
-// What a run leaves behind for the next one. A finished run frees its lists
-// itself; one that stopped on the way (exit(), a failed last form of the
-// startup pass, a refused start) is finished here the same way, since some
-// of those lists are private to the output code. Then the counters and
+// What a run leaves behind for the next one: the lists a finished run frees
+// at its end (one that stopped on the way, by exit(), a failed last form of
+// the startup pass or a refused start, keeps them), then the counters and
 // flags that a process starts with. The function compiler's private count
 // of enclosing definitions stays raised after an exit() inside an inner
 // definition; it only matters for a function that is no declared global,
 // and a top-level defun always declares its name, so the next run compiles
 // as a fresh process would.
 static void ResetRunState() {
-  if (!ModuleGlobals.nodes.empty()) FinishProgramOutput(nullptr);
   int headerCount = 0;
-  ReportExternals(&headerCount); // the tree of a run refused before its output
+  ReportExternals(&headerCount); // also releases the tree of called functions
   FreeNameList(&ModuleGlobals);
   FreeNameList(&TopLevelRefs);
   FunctionRecords.clear();
   FreeGlobalSymbols();
   ClearFunctionFiles();
+  ClearDefinitions();
   Transcript = HeaderFile = StartupFile = nullptr; // closed with the run's other streams
   FuzzCloseRunFiles();
   ErrorCount = WarningCount = 0;
-  FormError = RunFailed = SlotOverflow = false;
+  FormError = RunFailed = SlotOverflow = MessagesMuted = false;
   StartupActive = true;
   FunctionFileCount = 0;
+  IncludedFilesFrom = MaxFunctionFiles;
   ErrorCheckLevel = ErrorCheckLines = 0;
   CurrentDebugIndex = -1;
   QuoteDepth = -1;

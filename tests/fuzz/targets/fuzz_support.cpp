@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,9 +221,14 @@ int FuzzRun(int (*fn)(int, char**), int argc, char** argv) {
   return RunExitCode;
 }
 
+// What a stream still holds is dropped, not written: after an exit() the
+// target of a memory stream (a string of an unwound frame) is gone.
 void FuzzCloseRunFiles() {
   Tracking = false;
   std::set<FILE*> open;
   open.swap(RunFiles);
-  for (FILE* f : open) __real_fclose(f);
+  for (FILE* f : open) {
+    __fpurge(f);
+    __real_fclose(f);
+  }
 }
