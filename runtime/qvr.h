@@ -897,9 +897,9 @@ QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 }
 #define DelLocal(table, atom) QvrDelLocal (table, atom)
 
-/* Frames. Generated code passes its array and a constant size, so the
-   clearing is a few stores; InsertStack itself clears once more when the
-   frame is not surely within the limit. */
+/* Frames. Generated code passes its array and a constant size (the macro
+   names both twice), so the clearing is a few stores; InsertStack itself
+   clears once more when the frame is not surely within the limit. */
 QVR_INLINE void QvrEnterStack (SymExp *stack, int size)
 {
 	char *here = (char *) stack;
