@@ -39,26 +39,41 @@ ProcessResult RunQvr(const std::string& dir, std::vector<std::string> args) {
 } // namespace
 
 // Where the temporary body file was the point of failure, the function
-// file itself now is: exit code 5 with the error number and the name.
+// file itself now is: exit code 5 with the error number and the name. The
+// files are written in the background, yet the run says nothing past the
+// function whose file failed, as when each file was written in its turn.
 TEST(FunctionFiles, FileThatCannotBeWrittenEndsTheRunWithCode5) {
   const struct {
     const char* what;
+    int functions;
+    const char* file; // the one that cannot be written
     const char* message;
   } cases[] = {
-      {"directory", "\nError (21) opening the file APP____0.C. "}, // EISDIR
-      {"full disk", "\nError (28) closing the file APP____0.C. "}, // ENOSPC from /dev/full
+      // EISDIR
+      {"directory", 1, "APP____0", "Compiling function f0\nError (21) opening the file APP____0.C. "},
+      // ENOSPC from /dev/full
+      {"full disk", 1, "APP____0", "Compiling function f0\nError (28) closing the file APP____0.C. "},
+      // file 36 of 40: what the later functions would say never shows
+      {"directory", 40, "APP___10",
+       "Compiling function f36\nError (21) opening the file APP___10.C. "},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + " " + c.file);
     const std::string dir = MakeScratchDir();
-    WriteBytes(dir + "/APP.LSP", "(defun f () 1)\n");
+    std::string program;
+    for (int i = 0; i < c.functions; ++i) program += "(defun f" + std::to_string(i) + " () 1)\n";
+    WriteBytes(dir + "/APP.LSP", program);
+    const std::string file = dir + "/" + c.file + ".c";
     if (std::string(c.what) == "directory")
-      WriteBytes(dir + "/APP____0.c/keep", "");
+      WriteBytes(file + "/keep", "");
     else
-      ASSERT_EQ(symlink("/dev/full", (dir + "/APP____0.c").c_str()), 0);
+      ASSERT_EQ(symlink("/dev/full", file.c_str()), 0);
     ProcessResult r = RunQvr(dir, {"APP"});
     EXPECT_EQ(r.status, 5);
-    EXPECT_NE(r.out.find(std::string("Compiling function f") + c.message), std::string::npos) << r.out;
+    // The message ends the output.
+    const std::string message = c.message;
+    ASSERT_GE(r.out.size(), message.size()) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - message.size()), message) << r.out;
     RemoveTree(dir);
   }
 }
@@ -91,19 +106,34 @@ TEST(FunctionFiles, EveryFileIsOpenedOnceAndWrittenInOneGo) {
   ProcessOptions o;
   o.program = "/usr/bin/env";
   o.workDir = dir;
-  o.args = {"strace", "-f", "-o", dir + "/trace.txt", "-e",
+  o.args = {"strace", "-f", "-y", "-o", dir + "/trace.txt", "-e",
             "trace=openat,write,close,unlink,unlinkat,getdents64", QVR_BINARY, "/y", "APP"};
   ProcessResult r = RunProcess(o);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  std::istringstream trace(ReadBytes(dir + "/trace.txt"));
-  const std::regex open(R"re(openat\(AT_FDCWD, "([^"/][^"]*)", ([^,)]*).*\) = (\d+))re");
-  const std::regex write(R"(\bwrite\((\d+),)");
-  const std::regex close(R"(\bclose\((\d+)\))");
+  // The files are written on a thread of their own: a call that another
+  // thread interrupted is traced in two lines, which are joined here.
+  std::istringstream rawTrace(ReadBytes(dir + "/trace.txt"));
+  std::string joined;
+  std::map<std::string, std::string> unfinished; // pid -> start of the call
+  const std::string cut = " <unfinished ...>";
+  const std::regex resumed(R"(^(\d+) +<\.\.\. \w+ resumed>(.*)$)");
+  for (std::string line; std::getline(rawTrace, line);) {
+    std::smatch r;
+    if (line.size() > cut.size() && line.compare(line.size() - cut.size(), cut.size(), cut) == 0)
+      unfinished[line.substr(0, line.find(' '))] = line.substr(0, line.size() - cut.size());
+    else if (std::regex_match(line, r, resumed))
+      joined += unfinished[r[1]] + r[2].str() + "\n";
+    else
+      joined += line + "\n";
+  }
+  std::istringstream trace(joined);
+  const std::regex open(R"re(openat\(AT_FDCWD(?:<[^>]*>)?, "([^"/][^"]*)", ([^,)]*).*\) += (\d+))re");
+  // -y names the file behind each descriptor: write(8</dir/APP____0.c>, ...
+  const std::regex write(R"(\bwrite\((\d+)<(?:[^>]*/)?([^>/]*)>,)");
   const std::regex functionFile(R"(APP__[_0-9a-z]{3}\.c)");
-  std::map<std::string, int> opens;   // relative path -> openings
-  std::map<std::string, int> writes;  // function file -> writes
-  std::map<int, std::string> fds;     // open fd -> relative path
+  std::map<std::string, int> opens;  // relative path -> openings
+  std::map<std::string, int> writes; // file name -> writes
   int screenWrites = 0, unlinks = 0, lateDirectoryReads = 0;
   bool functionFilesBegun = false;
   std::smatch m;
@@ -111,16 +141,13 @@ TEST(FunctionFiles, EveryFileIsOpenedOnceAndWrittenInOneGo) {
     if (std::regex_search(line, m, open)) {
       const std::string path = m[1];
       ++opens[path];
-      fds[std::stoi(m[3])] = path;
       if (std::regex_match(path, functionFile)) functionFilesBegun = true;
     } else if (std::regex_search(line, m, write)) {
       const int fd = std::stoi(m[1]);
       if (fd == 1 || fd == 2)
         ++screenWrites;
-      else if (fds.count(fd))
-        ++writes[fds[fd]];
-    } else if (std::regex_search(line, m, close)) {
-      fds.erase(std::stoi(m[1]));
+      else
+        ++writes[m[2]];
     } else if (line.find("unlink") != std::string::npos) {
       ++unlinks;
     } else if (line.find("getdents64") != std::string::npos && functionFilesBegun) {

@@ -1,9 +1,14 @@
 // Messages, numbered diagnostics, the transcript and the Yes/No prompt.
 #include "common/diagnostics.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <string>
 
 #include "host/host.h"
@@ -53,8 +58,88 @@ static const char* TextOf(const char* const (&table)[N], int code) {
 // Text is waiting in the error stream's buffer.
 static bool ErrorTextPending = false;
 
+static void Emit(const char* text, size_t n) {
+  std::fwrite(text, 1, n, stdout);
+  if (Transcript) std::fwrite(text, 1, n, Transcript);
+}
+
+// Messages said while function files are still being written in the
+// background wait here, each with the number of files handed over before
+// it. They go out once those files are written, so that a file that cannot
+// be written is reported where the run met it, with nothing said after it.
+struct HeldMessage {
+  long after;
+  std::string text;
+};
+static std::deque<HeldMessage> Held;
+
+static void ReleaseHeld(long written) {
+  while (!Held.empty() && Held.front().after <= written) {
+    Emit(Held.front().text.data(), Held.front().text.size());
+    Held.pop_front();
+  }
+}
+
+static void ReportWriteFailure(const HostWriteFailure& failure) {
+  ReleaseHeld(failure.written);
+  Held.clear();
+  char text[64];
+  std::snprintf(text, sizeof text, "\nError (%d) %s the file ", failure.error,
+                failure.opening ? "opening" : "closing");
+  Emit(text, std::strlen(text));
+  Emit(failure.name.data(), failure.name.size());
+  Emit(". ", 2);
+  std::fflush(nullptr);
+}
+
+void SettleOutput() {
+  HostWriteFailure failure;
+  if (HostWaitForWrites(&failure)) {
+    ReleaseHeld(LONG_MAX);
+    return;
+  }
+  ReportWriteFailure(failure);
+  std::exit(5);
+}
+
+// An exit on the way (a fatal error, the end of main) still writes every
+// file and message, or ends as the failed file would have ended it.
+static void SettleAtExit() {
+  HostWriteFailure failure;
+  if (HostWaitForWrites(&failure)) {
+    ReleaseHeld(LONG_MAX);
+    return;
+  }
+  ReportWriteFailure(failure);
+  _exit(5);
+}
+
+void DropPendingOutput() {
+  HostWriteFailure failure;
+  HostWaitForWrites(&failure);
+  Held.clear();
+}
+
+// True when text must wait for files still being written.
+static bool HoldText(const char* text, size_t n) {
+  bool failed = false;
+  const long done = HostWritesDone(&failed);
+  if (failed) SettleOutput();
+  const long queued = HostWritesQueued();
+  ReleaseHeld(done);
+  if (done == queued && Held.empty()) return false;
+  static bool guarded = false;
+  if (!guarded) {
+    guarded = true;
+    std::atexit(SettleAtExit);
+  }
+  Held.push_back(HeldMessage{queued, std::string(text, n)});
+  return true;
+}
+
 FILE* ErrorStream() {
   const int error = errno; // callers format strerror (errno) after this call
+  SettleOutput();
   std::fflush(stdout);
   errno = error;
   ErrorTextPending = true;
@@ -85,8 +170,7 @@ int LogPrintf(const char* format, ...) {
   }
   va_end(again);
   if (n < 0) return n;
-  std::fwrite(text, 1, static_cast<size_t>(n), stdout);
-  if (Transcript) std::fwrite(text, 1, static_cast<size_t>(n), Transcript);
+  if (!HoldText(text, static_cast<size_t>(n))) Emit(text, static_cast<size_t>(n));
   return n;
 }
 
@@ -127,6 +211,7 @@ void PrintSummary() {
 // Bit 5 is cleared so that both letter cases count; that makes '-' (45)
 // count as Enter (13) too. End of input answers No, so nothing waits forever.
 bool AskYesNo() {
+  SettleOutput(); // the question is said before the answer is read
   for (;;) {
     int key = HostReadKey();
     if (key < 0) {

@@ -19,6 +19,13 @@ int LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // and LogPrintf writes out the error text before the screen goes on.
 FILE* ErrorStream();
 
+// Waits for the function files still being written in the background and
+// lets the messages said since go out; when one could not be written, the
+// run ends there with its error number (exit code 5).
+void SettleOutput();
+// Forgets the files and messages still pending (a run that was cut short).
+void DropPendingOutput();
+
 // location may be nullptr or empty: then no " (%s)" is printed.
 void ReportError(int code, const char* location);
 void ReportWarning(int code, const char* location);

@@ -98,6 +98,7 @@ int GenerateProgram(FILE* mainFile) {
     IncludedFilesFrom = FunctionFileCount;
     StartupPass();
   }
+  SettleOutput(); // every function file is written before the files that name them
   if (FormError) return 0;
   FinishProgramOutput(mainFile);
   return 0;

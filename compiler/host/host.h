@@ -64,3 +64,27 @@ int HostReadKey();
 // Runs fn on a thread whose stack is large enough for the deepest form the
 // cell memory can hold, and returns its result.
 int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv);
+
+// Files written on a thread of their own, in the order handed over, so that
+// creating them in the file system overlaps the compiling. Each is created
+// as HostCreateText would create it ("\n" becomes CR LF), written with one
+// write and closed. After a failure the later files are not written.
+void HostWriteTextLater(const char* name, std::string text);
+// False: each file is written at once by the caller (for callers that read
+// back what they compiled in the same process, as the unit tests do).
+extern bool HostBackgroundWrites;
+// Files handed over so far, and the number of them written in order: the
+// first failed one and those after it are never counted (*failed is set
+// once one failed).
+long HostWritesQueued();
+long HostWritesDone(bool* failed);
+struct HostWriteFailure {
+  int error = 0;        // errno of the failed call
+  bool opening = false; // the file could not be created, else not written
+  std::string name;     // as handed over
+  long written = 0;     // files written before it
+};
+// Waits until every file handed over is written or one of them failed.
+// False then, with the failure, which is forgotten (the next file handed
+// over is written again).
+bool HostWaitForWrites(HostWriteFailure* failure);

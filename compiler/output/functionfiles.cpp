@@ -121,15 +121,15 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
   std::fputs(rule32.c_str(), out);
 }
 
-[[noreturn]] static void FileFailure(const char* format, const std::string& name) {
-  LogPrintf(format, errno, name.c_str());
-  std::fflush(nullptr);
-  std::exit(5);
-}
+// The text of the function file being written, by its stream. A function
+// file is composed in memory and handed to the host's writer thread.
+static std::vector<std::pair<FILE*, std::string*>> OpenFunctionFiles;
 
-FILE* CreateFunctionFile(const std::string& name) {
-  FILE* out = HostCreateText(name.c_str(), "w");
-  if (!out) FileFailure("\nError (%d) opening the file %s. ", name);
+FILE* CreateFunctionFile(const std::string&) {
+  std::string* text = new std::string;
+  FILE* out = HostOpenMemory(text);
+  if (!out) FatalAllocation("heap");
+  OpenFunctionFiles.emplace_back(out, text);
   return out;
 }
 
@@ -137,17 +137,22 @@ void WriteFunctionBody(FILE* out, const char* body, size_t size) {
   std::fwrite(body, 1, size, out);
 }
 
-// The buffer goes out here, so a full disk shows at the close at the latest.
 void CloseFunctionFile(FILE* out, const std::string& name) {
-  const bool writeFailed = std::ferror(out) != 0;
-  errno = 0;
-  const bool closeFailed = std::fclose(out) != 0;
-  if (!writeFailed && !closeFailed) return;
-  if (!closeFailed || errno == 0) errno = EIO; // an earlier part failed, the rest went out
-  FileFailure("\nError (%d) closing the file %s. ", name);
+  std::string* text = nullptr;
+  for (size_t i = 0; i < OpenFunctionFiles.size(); ++i)
+    if (OpenFunctionFiles[i].first == out) {
+      text = OpenFunctionFiles[i].second;
+      OpenFunctionFiles.erase(OpenFunctionFiles.begin() + static_cast<long>(i));
+      break;
+    }
+  // The memory stream fails only when its text cannot grow.
+  if (std::fclose(out) != 0 || !text) FatalAllocation("heap");
+  HostWriteTextLater(name.c_str(), std::move(*text));
+  delete text;
 }
 
 void AbandonFunctionFiles(int first, int end) {
+  SettleOutput();
   for (int i = first; i < end; ++i) {
     AbandonedNumbers.insert(i);
     HostRemoveCreated(FunctionFileName(i).c_str());
@@ -210,6 +215,7 @@ static void CopyFunctionFile(FILE* out, const std::string& part, const std::stri
 
 void AssembleSourceFile(const SourceNode& source, int firstFile) {
   const std::string name = WithExtension(source.name, false, ".C");
+  SettleOutput(); // the function files are read back
   LogPrintf("Assembling %s...\n", name.c_str());
   const std::string taken = FileInTheWay(name, firstFile);
   if (!taken.empty()) {

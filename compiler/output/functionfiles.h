@@ -36,9 +36,11 @@ bool FunctionFileLimitReached();
 // file). A function file that the main module includes gets no includes.
 void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile = false);
 
-// A function file is written in one go once its body is compiled: created
-// (exit code 5 with a message when it cannot be), head, the body kept in
-// memory, tail, closed (exit code 5 when the bytes did not reach it).
+// A function file is written in one go once its body is compiled: head,
+// body and tail are composed in memory, and the close hands the text to a
+// writer thread, which creates the file, writes it and closes it. When that
+// fails, the run ends with exit code 5 and a message at the point where it
+// handed the file over (see SettleOutput).
 FILE* CreateFunctionFile(const std::string& name);
 void WriteFunctionBody(FILE* out, const char* body, size_t size);
 void CloseFunctionFile(FILE* out, const std::string& name);

@@ -10,8 +10,12 @@
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
+#include "host/host.h"
 #include "output/functionfiles.h"
 #include "reader/reader.h"
+
+// Tests that compile in this process read the files at once.
+static const bool WritesInForeground = (HostBackgroundWrites = false, true);
 
 void ResetCompilerState() {
   CompilerSettings = Settings();

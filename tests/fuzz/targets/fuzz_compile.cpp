@@ -52,6 +52,7 @@ static std::vector<std::string> SwitchTokens(const std::string& line) {
 // and a top-level defun always declares its name, so the next run compiles
 // as a fresh process would.
 static void ResetRunState() {
+  DropPendingOutput(); // a run cut short by exit() may leave files being written
   int headerCount = 0;
   ReportExternals(&headerCount); // also releases the tree of called functions
   FreeNameList(&ModuleGlobals);

@@ -1,0 +1,187 @@
+// Background writing of the function files. Creating thousands of files is
+// most of what a run costs the system; one writer thread does it while the
+// compiler goes on, and the pending text is bounded so memory stays small.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "host/host.h"
+
+namespace {
+
+struct Job {
+  std::string path, name, text;
+};
+
+// Allocated once and never freed: the thread still waits on it while the
+// process exits.
+struct Writer {
+  std::mutex lock;
+  std::condition_variable wake, settled;
+  std::deque<Job> queue;
+  size_t pendingBytes = 0;
+  bool busy = false; // a job is taken and not finished
+  // Who sleeps, so that a wake-up costs a system call only when needed.
+  bool writerIdle = false;
+  int waitingForRoom = 0, waitingForAll = 0;
+  long queued = 0, done = 0;
+  bool failed = false;
+  HostWriteFailure failure;
+};
+
+Writer* TheWriter = nullptr;
+
+// Enough to keep the thread fed; beyond it the compiler waits until half
+// of it is written.
+constexpr size_t MaxPendingBytes = 4u << 20;
+constexpr size_t MaxPendingFiles = 256;
+
+bool HasRoom(const Writer* w, size_t share) {
+  return w->queue.size() < MaxPendingFiles / share && w->pendingBytes < MaxPendingBytes / share;
+}
+
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// 0 when written, else the errno, with *opening telling where it failed.
+int WriteFile(const Job& job, std::string* translated, bool* opening) {
+  translated->clear();
+  const char* p = job.text.data();
+  const char* end = p + job.text.size();
+  while (p < end) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (!nl) {
+      translated->append(p, end);
+      break;
+    }
+    translated->append(p, nl);
+    translated->append("\r\n", 2);
+    p = nl + 1;
+  }
+  *opening = true;
+  if (job.path.empty()) return ENOENT;
+  int fd = open(job.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  *opening = false;
+  const bool written = WriteAll(fd, translated->data(), translated->size());
+  const int writeError = errno;
+  if (close(fd) != 0 && written) return errno != 0 ? errno : EIO;
+  return written ? 0 : (writeError != 0 ? writeError : EIO);
+}
+
+void Run(Writer* w) {
+  std::string translated;
+  std::unique_lock<std::mutex> hold(w->lock);
+  for (;;) {
+    if (w->queue.empty()) {
+      w->writerIdle = true;
+      w->wake.wait(hold, [w] { return !w->queue.empty(); });
+      w->writerIdle = false;
+    }
+    Job job = std::move(w->queue.front());
+    w->queue.pop_front();
+    w->busy = true;
+    const bool skip = w->failed;
+    hold.unlock();
+    bool opening = false;
+    const int error = skip ? 0 : WriteFile(job, &translated, &opening);
+    hold.lock();
+    w->pendingBytes -= job.text.size();
+    w->busy = false;
+    if (!skip && error != 0) {
+      w->failed = true;
+      w->failure = HostWriteFailure{error, opening, job.name, 0};
+    } else if (!skip) {
+      ++w->done;
+    }
+    const bool allDone = w->queue.empty();
+    if ((w->waitingForAll && allDone) || (w->waitingForRoom && HasRoom(w, 2)))
+      w->settled.notify_all();
+  }
+}
+
+Writer* Start() {
+  static bool threadStarted = false;
+  if (!TheWriter) TheWriter = new Writer;
+  if (HostBackgroundWrites && !threadStarted) {
+    threadStarted = true;
+    std::thread(Run, TheWriter).detach();
+  }
+  return TheWriter;
+}
+
+} // namespace
+
+bool HostBackgroundWrites = true;
+
+void HostWriteTextLater(const char* name, std::string text) {
+  Writer* w = Start();
+  Job job{HostCreationPath(name), name, std::move(text)};
+  std::unique_lock<std::mutex> hold(w->lock);
+  if (!HostBackgroundWrites) {
+    ++w->queued;
+    if (w->failed) return;
+    std::string translated;
+    bool opening = false;
+    if (const int error = WriteFile(job, &translated, &opening)) {
+      w->failed = true;
+      w->failure = HostWriteFailure{error, opening, job.name, 0};
+    } else {
+      ++w->done;
+    }
+    return;
+  }
+  if (!HasRoom(w, 1)) {
+    ++w->waitingForRoom;
+    w->settled.wait(hold, [w] { return HasRoom(w, 2); });
+    --w->waitingForRoom;
+  }
+  w->pendingBytes += job.text.size();
+  ++w->queued;
+  w->queue.push_back(std::move(job));
+  if (w->writerIdle) w->wake.notify_one();
+}
+
+long HostWritesQueued() {
+  if (!TheWriter) return 0;
+  std::lock_guard<std::mutex> hold(TheWriter->lock);
+  return TheWriter->queued;
+}
+
+long HostWritesDone(bool* failed) {
+  *failed = false;
+  if (!TheWriter) return 0;
+  std::lock_guard<std::mutex> hold(TheWriter->lock);
+  *failed = TheWriter->failed;
+  return TheWriter->done;
+}
+
+bool HostWaitForWrites(HostWriteFailure* failure) {
+  Writer* w = TheWriter;
+  if (!w) return true;
+  std::unique_lock<std::mutex> hold(w->lock);
+  ++w->waitingForAll;
+  w->settled.wait(hold, [w] { return w->queue.empty() && !w->busy; });
+  --w->waitingForAll;
+  if (!w->failed) return true;
+  *failure = w->failure;
+  failure->written = w->done;
+  w->failed = false;
+  // The files skipped after the failure count as handed over and lost.
+  w->done = w->queued;
+  return false;
+}
