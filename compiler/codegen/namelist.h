@@ -1,6 +1,7 @@
 // Lists of (C identifier, Lisp name, flag) in insertion order.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ struct NameNode {
 // Identifiers are compared exactly except for the first character, which is
 // compared without regard to letter case. The index is an open-addressing
 // table of node numbers hashed that way, so that lookups stay fast on the
-// run-wide list of globals and copy no text.
+// run-wide list of globals and copy no text. The nodes sit in a deque: the
+// run-wide list grows without the copies (and the doubled memory) of a
+// vector that moves to a larger block.
 struct NameList {
-  std::vector<NameNode> nodes;
+  std::deque<NameNode> nodes;
   std::vector<uint64_t> slots; // 0 free, else the hash's high half and node number + 1
   size_t indexed = 0;          // nodes entered in slots
 };
