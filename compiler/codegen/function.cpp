@@ -365,7 +365,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   FILE* out = CreateFunctionFile(fileName);
   WritePrototypes(f);
   WriteHead(out, f);
-  WriteFunctionBody(out, bodyText.data(), bodyText.size());
+  WriteFunctionBody(out, std::move(bodyText));
   std::string().swap(bodyText);
   WriteTail(out, f);
   CloseFunctionFile(out, fileName);

@@ -14,7 +14,7 @@
 #include "output/functionfiles.h"
 #include "reader/printer.h"
 
-std::vector<FunctionRecord> FunctionRecords;
+std::deque<FunctionRecord> FunctionRecords;
 NameList TopLevelRefs;
 bool StartupActive = true;
 

@@ -1,6 +1,7 @@
 // Top-level forms: defuns become functions, statements may go to S::QVRSTARTUP.
 #pragma once
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct FunctionRecord {
   int argumentCount; // -1 for an inline-only function
 };
 
-extern std::vector<FunctionRecord> FunctionRecords; // compile order until sorted
+// A deque: the run-wide table grows without moving to ever larger blocks.
+extern std::deque<FunctionRecord> FunctionRecords; // compile order until sorted
 extern NameList TopLevelRefs; // the top-level GlobalRefs list: every defun's symbol
 extern bool StartupActive;
 

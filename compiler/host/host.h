@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Opens an existing file for reading in DOS text mode: CR LF and LF end a
 // line (delivered as "\n") and a byte 26 ends the input. The exact name is
@@ -69,7 +70,9 @@ int HostRunWithLargeStack(int (*fn)(int, char**), int argc, char** argv);
 // creating them in the file system overlaps the compiling. Each is created
 // as HostCreateText would create it ("\n" becomes CR LF), written with one
 // write and closed. After a failure the later files are not written.
-void HostWriteTextLater(const char* name, std::string text);
+// The text comes in parts, written one after the other, so that large
+// pieces are handed over without a copy.
+void HostWriteTextLater(const char* name, std::vector<std::string> parts);
 // False: each file is written at once by the caller (for callers that read
 // back what they compiled in the same process, as the unit tests do).
 extern bool HostBackgroundWrites;

@@ -10,13 +10,16 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "host/host.h"
 
 namespace {
 
 struct Job {
-  std::string path, name, text;
+  std::string path, name;
+  std::vector<std::string> parts;
+  size_t size;
 };
 
 // Allocated once and never freed: the thread still waits on it while the
@@ -60,17 +63,19 @@ bool WriteAll(int fd, const char* p, size_t n) {
 // 0 when written, else the errno, with *opening telling where it failed.
 int WriteFile(const Job& job, std::string* translated, bool* opening) {
   translated->clear();
-  const char* p = job.text.data();
-  const char* end = p + job.text.size();
-  while (p < end) {
-    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (!nl) {
-      translated->append(p, end);
-      break;
+  for (const std::string& part : job.parts) {
+    const char* p = part.data();
+    const char* end = p + part.size();
+    while (p < end) {
+      const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (!nl) {
+        translated->append(p, end);
+        break;
+      }
+      translated->append(p, nl);
+      translated->append("\r\n", 2);
+      p = nl + 1;
     }
-    translated->append(p, nl);
-    translated->append("\r\n", 2);
-    p = nl + 1;
   }
   *opening = true;
   if (job.path.empty()) return ENOENT;
@@ -100,7 +105,7 @@ void Run(Writer* w) {
     bool opening = false;
     const int error = skip ? 0 : WriteFile(job, &translated, &opening);
     hold.lock();
-    w->pendingBytes -= job.text.size();
+    w->pendingBytes -= job.size;
     w->busy = false;
     if (!skip && error != 0) {
       w->failed = true;
@@ -128,9 +133,11 @@ Writer* Start() {
 
 bool HostBackgroundWrites = true;
 
-void HostWriteTextLater(const char* name, std::string text) {
+void HostWriteTextLater(const char* name, std::vector<std::string> parts) {
   Writer* w = Start();
-  Job job{HostCreationPath(name), name, std::move(text)};
+  size_t size = 0;
+  for (const std::string& part : parts) size += part.size();
+  Job job{HostCreationPath(name), name, std::move(parts), size};
   std::unique_lock<std::mutex> hold(w->lock);
   if (!HostBackgroundWrites) {
     ++w->queued;
@@ -150,7 +157,7 @@ void HostWriteTextLater(const char* name, std::string text) {
     w->settled.wait(hold, [w] { return HasRoom(w, 2); });
     --w->waitingForRoom;
   }
-  w->pendingBytes += job.text.size();
+  w->pendingBytes += job.size;
   ++w->queued;
   w->queue.push_back(std::move(job));
   if (w->writerIdle) w->wake.notify_one();

@@ -121,34 +121,48 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
   std::fputs(rule32.c_str(), out);
 }
 
-// The text of the function file being written, by its stream. A function
-// file is composed in memory and handed to the host's writer thread.
-static std::vector<std::pair<FILE*, std::string*>> OpenFunctionFiles;
+// The function files being written, by their streams: the text written
+// to the stream so far, and the parts before it. A function file is
+// composed in memory and handed to the host's writer thread.
+struct FunctionFileText {
+  FILE* stream;
+  std::string* text;
+  std::vector<std::string> parts;
+};
+static std::vector<FunctionFileText> OpenFunctionFiles;
+
+static FunctionFileText* Find(FILE* out) {
+  for (FunctionFileText& f : OpenFunctionFiles)
+    if (f.stream == out) return &f;
+  return nullptr;
+}
 
 FILE* CreateFunctionFile(const std::string&) {
   std::string* text = new std::string;
   FILE* out = HostOpenMemory(text);
   if (!out) FatalAllocation("heap");
-  OpenFunctionFiles.emplace_back(out, text);
+  OpenFunctionFiles.push_back(FunctionFileText{out, text, {}});
   return out;
 }
 
-void WriteFunctionBody(FILE* out, const char* body, size_t size) {
-  std::fwrite(body, 1, size, out);
+// The body joins the parts as it is, without a copy.
+void WriteFunctionBody(FILE* out, std::string body) {
+  FunctionFileText* f = Find(out);
+  if (!f || std::fflush(out) != 0) FatalAllocation("heap");
+  f->parts.push_back(std::move(*f->text));
+  f->text->clear();
+  f->parts.push_back(std::move(body));
 }
 
 void CloseFunctionFile(FILE* out, const std::string& name) {
-  std::string* text = nullptr;
-  for (size_t i = 0; i < OpenFunctionFiles.size(); ++i)
-    if (OpenFunctionFiles[i].first == out) {
-      text = OpenFunctionFiles[i].second;
-      OpenFunctionFiles.erase(OpenFunctionFiles.begin() + static_cast<long>(i));
-      break;
-    }
+  FunctionFileText* f = Find(out);
   // The memory stream fails only when its text cannot grow.
-  if (std::fclose(out) != 0 || !text) FatalAllocation("heap");
-  HostWriteTextLater(name.c_str(), std::move(*text));
-  delete text;
+  if (!f || std::fclose(out) != 0) FatalAllocation("heap");
+  std::vector<std::string> parts = std::move(f->parts);
+  parts.push_back(std::move(*f->text));
+  delete f->text;
+  OpenFunctionFiles.erase(OpenFunctionFiles.begin() + (f - OpenFunctionFiles.data()));
+  HostWriteTextLater(name.c_str(), std::move(parts));
 }
 
 void AbandonFunctionFiles(int first, int end) {

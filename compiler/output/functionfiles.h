@@ -42,7 +42,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile = false);
 // fails, the run ends with exit code 5 and a message at the point where it
 // handed the file over (see SettleOutput).
 FILE* CreateFunctionFile(const std::string& name);
-void WriteFunctionBody(FILE* out, const char* body, size_t size);
+void WriteFunctionBody(FILE* out, std::string body);
 void CloseFunctionFile(FILE* out, const std::string& name);
 
 // Function files of forms abandoned after a slot overflow: their numbers
