@@ -176,6 +176,9 @@ void AbandonFunctionFiles(int first, int end) {
 bool IsAbandonedFileNumber(int number) { return AbandonedNumbers.count(number) != 0; }
 
 void ClearFunctionFiles() {
+  // Left over only by a run cut short; its streams are closed by whoever cut it.
+  for (FunctionFileText& f : OpenFunctionFiles) delete f.text;
+  OpenFunctionFiles.clear();
   AbandonedNumbers.clear();
   AssembledFiles.clear();
 }
