@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +150,37 @@ TEST_F(HostFiles, BinaryStreamsCopyBytesUnchanged) {
   std::fclose(in);
   std::fclose(out);
   EXPECT_EQ(ReadBytes(Path("copy.bin")), std::string("a\r\n\x1a\n", 5));
+}
+
+// Files written in the background come out whole, in DOS text, in the
+// order handed over; a failed one stops the rest and is told with the
+// number of files written before it, and the writer goes on afterwards.
+TEST_F(HostFiles, BackgroundWritesKeepOrderAndStopAtAFailure) {
+  const bool previous = HostBackgroundWrites;
+  HostBackgroundWrites = true;
+  std::filesystem::create_directory(Path("F3.c")); // in the way of file 3
+  for (int i = 0; i < 6; ++i)
+    HostWriteTextLater(Path("F" + std::to_string(i) + ".C").c_str(),
+                       {"head\n", std::string(100000, 'x') + "\n", "tail " + std::to_string(i)});
+  HostWriteFailure failure;
+  ASSERT_FALSE(HostWaitForWrites(&failure));
+  EXPECT_EQ(failure.error, EISDIR);
+  EXPECT_TRUE(failure.opening);
+  EXPECT_EQ(failure.name, Path("F3.C"));
+  EXPECT_EQ(failure.written, 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ReadBytes(Path("F" + std::to_string(i) + ".c")),
+              "head\r\n" + std::string(100000, 'x') + "\r\ntail " + std::to_string(i));
+  EXPECT_FALSE(FileExists(Path("F4.c")));
+  EXPECT_FALSE(FileExists(Path("F5.c")));
+
+  HostWriteTextLater(Path("AGAIN.C").c_str(), {"a\nb"});
+  EXPECT_TRUE(HostWaitForWrites(&failure));
+  EXPECT_EQ(ReadBytes(Path("AGAIN.c")), "a\r\nb");
+  bool failed = true;
+  EXPECT_EQ(HostWritesDone(&failed), HostWritesQueued());
+  EXPECT_FALSE(failed);
+  HostBackgroundWrites = previous;
 }
 
 TEST(Host, IniFileLiesBesideTheRunningProgram) {
