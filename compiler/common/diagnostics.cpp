@@ -81,6 +81,8 @@ static void ReleaseHeld(long written) {
 }
 
 static void ReportWriteFailure(const HostWriteFailure& failure) {
+  if (ErrorTextPending) std::fflush(stderr);
+  ErrorTextPending = false;
   ReleaseHeld(failure.written);
   Held.clear();
   char text[64];

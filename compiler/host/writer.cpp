@@ -2,6 +2,7 @@
 // most of what a run costs the system; one writer thread does it while the
 // compiler goes on, and the pending text is bounded so memory stays small.
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "host/host.h"
@@ -119,12 +119,23 @@ void Run(Writer* w) {
   }
 }
 
+void* RunThread(void* writer) {
+  Run(static_cast<Writer*>(writer));
+  return nullptr;
+}
+
+// Where no thread can be had, the files are written by the caller.
 Writer* Start() {
   static bool threadStarted = false;
   if (!TheWriter) TheWriter = new Writer;
   if (HostBackgroundWrites && !threadStarted) {
-    threadStarted = true;
-    std::thread(Run, TheWriter).detach();
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, RunThread, TheWriter) == 0) {
+      pthread_detach(thread);
+      threadStarted = true;
+    } else {
+      HostBackgroundWrites = false;
+    }
   }
   return TheWriter;
 }
