@@ -104,6 +104,7 @@ void Run(Writer* w) {
     hold.unlock();
     bool opening = false;
     const int error = skip ? 0 : WriteFile(job, &translated, &opening);
+    std::vector<std::string>().swap(job.parts); // freed before the lock is taken again
     hold.lock();
     w->pendingBytes -= job.size;
     w->busy = false;
