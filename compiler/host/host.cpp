@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/descriptor.h"
+
 // ---------------------------------------------------------------------------
 // Names
 
@@ -169,6 +171,17 @@ bool HostRemoveCreated(const char* name) {
   return unlink(CreationName(WithSlashes(name)).c_str()) == 0;
 }
 
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // DOS text streams
 
@@ -244,17 +257,6 @@ ssize_t TextRead(void* cookie, char* buf, size_t size) {
   }
   c->position += static_cast<off64_t>(out);
   return static_cast<ssize_t>(out);
-}
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
 }
 
 // One write per chunk that stdio hands over, its "\n" turned into CR LF.

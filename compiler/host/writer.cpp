@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "host/descriptor.h"
 #include "host/host.h"
 
 namespace {
@@ -47,17 +48,6 @@ constexpr size_t MaxPendingFiles = 256;
 
 bool HasRoom(const Writer* w, size_t share) {
   return w->queue.size() < MaxPendingFiles / share && w->pendingBytes < MaxPendingBytes / share;
-}
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
 }
 
 // 0 when written, else the errno, with *opening telling where it failed.
