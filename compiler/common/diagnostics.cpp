@@ -94,26 +94,26 @@ static void ReportWriteFailure(const HostWriteFailure& failure) {
   std::fflush(nullptr);
 }
 
-void SettleOutput() {
+// True when every file is written and the held messages are out; else the
+// failed file is reported after the messages said before it.
+static bool SettleOrReport() {
   HostWriteFailure failure;
   if (HostWaitForWrites(&failure)) {
     ReleaseHeld(LONG_MAX);
-    return;
+    return true;
   }
   ReportWriteFailure(failure);
-  std::exit(5);
+  return false;
+}
+
+void SettleOutput() {
+  if (!SettleOrReport()) std::exit(5);
 }
 
 // An exit on the way (a fatal error, the end of main) still writes every
 // file and message, or ends as the failed file would have ended it.
 static void SettleAtExit() {
-  HostWriteFailure failure;
-  if (HostWaitForWrites(&failure)) {
-    ReleaseHeld(LONG_MAX);
-    return;
-  }
-  ReportWriteFailure(failure);
-  _exit(5);
+  if (!SettleOrReport()) _exit(5);
 }
 
 void DropPendingOutput() {
