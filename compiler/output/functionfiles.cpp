@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -126,7 +127,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
 // composed in memory and handed to the host's writer thread.
 struct FunctionFileText {
   FILE* stream;
-  std::string* text;
+  std::unique_ptr<std::string> text; // the stream's target: its address stays
   std::vector<std::string> parts;
 };
 static std::vector<FunctionFileText> OpenFunctionFiles;
@@ -138,10 +139,10 @@ static FunctionFileText* Find(FILE* out) {
 }
 
 FILE* CreateFunctionFile(const std::string&) {
-  std::string* text = new std::string;
-  FILE* out = HostOpenMemory(text);
+  auto text = std::make_unique<std::string>();
+  FILE* out = HostOpenMemory(text.get());
   if (!out) FatalAllocation("heap");
-  OpenFunctionFiles.push_back(FunctionFileText{out, text, {}});
+  OpenFunctionFiles.push_back(FunctionFileText{out, std::move(text), {}});
   return out;
 }
 
@@ -160,7 +161,6 @@ void CloseFunctionFile(FILE* out, const std::string& name) {
   if (!f || std::fclose(out) != 0) FatalAllocation("heap");
   std::vector<std::string> parts = std::move(f->parts);
   parts.push_back(std::move(*f->text));
-  delete f->text;
   OpenFunctionFiles.erase(OpenFunctionFiles.begin() + (f - OpenFunctionFiles.data()));
   HostWriteTextLater(name.c_str(), std::move(parts));
 }
@@ -177,7 +177,6 @@ bool IsAbandonedFileNumber(int number) { return AbandonedNumbers.count(number) !
 
 void ClearFunctionFiles() {
   // Left over only by a run cut short; its streams are closed by whoever cut it.
-  for (FunctionFileText& f : OpenFunctionFiles) delete f.text;
   OpenFunctionFiles.clear();
   AbandonedNumbers.clear();
   AssembledFiles.clear();
