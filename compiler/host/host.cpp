@@ -182,6 +182,22 @@ bool WriteAll(int fd, const char* p, size_t n) {
   return true;
 }
 
+char* ToDosLineEnds(const char* p, size_t n, char* out) {
+  for (const char* end = p + n; p < end;) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const size_t run = static_cast<size_t>((nl ? nl : end) - p);
+    std::memcpy(out, p, run);
+    out += run;
+    p += run;
+    if (nl) {
+      *out++ = '\r';
+      *out++ = '\n';
+      ++p;
+    }
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 // DOS text streams
 
@@ -277,19 +293,7 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
     translated = grown;
     capacity = 2 * size;
   }
-  char* o = translated;
-  for (const char *p = buf, *end = buf + size; p < end;) {
-    const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    const size_t run = static_cast<size_t>((nl ? nl : end) - p);
-    std::memcpy(o, p, run);
-    o += run;
-    p += run;
-    if (nl) {
-      *o++ = '\r';
-      *o++ = '\n';
-      ++p;
-    }
-  }
+  char* o = ToDosLineEnds(buf, size, translated);
   if (!WriteAll(c->fd, translated, static_cast<size_t>(o - translated))) return -1;
   c->position += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -52,27 +51,17 @@ bool HasRoom(const Writer* w, size_t share) {
 
 // 0 when written, else the errno, with *opening telling where it failed.
 int WriteFile(const Job& job, std::string* translated, bool* opening) {
-  translated->clear();
-  for (const std::string& part : job.parts) {
-    const char* p = part.data();
-    const char* end = p + part.size();
-    while (p < end) {
-      const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (!nl) {
-        translated->append(p, end);
-        break;
-      }
-      translated->append(p, nl);
-      translated->append("\r\n", 2);
-      p = nl + 1;
-    }
-  }
+  // The buffer only grows, so it is cleared once, not per file.
+  if (translated->size() < 2 * job.size) translated->resize(2 * job.size);
+  char* const start = &(*translated)[0];
+  char* end = start;
+  for (const std::string& part : job.parts) end = ToDosLineEnds(part.data(), part.size(), end);
   *opening = true;
   if (job.path.empty()) return ENOENT;
   int fd = open(job.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   *opening = false;
-  const bool written = WriteAll(fd, translated->data(), translated->size());
+  const bool written = WriteAll(fd, start, static_cast<size_t>(end - start));
   const int writeError = errno;
   if (close(fd) != 0 && written) return errno != 0 ? errno : EIO;
   return written ? 0 : (writeError != 0 ? writeError : EIO);
