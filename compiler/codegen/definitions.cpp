@@ -9,9 +9,13 @@
 // a part is compiled it takes the part as data.
 #include "codegen/definitions.h"
 
+#include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 #include "codegen/builtins.h"
+#include "common/runsort.h"
+#include "host/host.h"
 #include "reader/mangle.h"
 
 namespace {
@@ -21,10 +25,149 @@ struct Definition {
   int argumentCount = 0;  // of the first one
   bool sure = true;       // every one of them is sure to be compiled
   bool nameTaken = false; // a C function userFunc_<identifier> was written
+  uint64_t order = 0;     // when the name was first noted
 };
 
 // Keyed by C identifier, the text that follows "userFunc_".
 std::unordered_map<std::string, Definition> Definitions;
+
+// A run with more definitions than the table budget holds moves them into
+// scratch runs while the sources are first read; the first question after
+// that reading joins them into a file sorted by identifier, searched by
+// halves through a small cache. Names met only later stay in Definitions.
+RunSort MovedDefinitions;
+bool DefinitionsMoved = false;
+size_t DefinitionBytes = 0;
+uint64_t DefinitionsNoted = 0;
+
+struct StoredDefinition { // a row of the sorted file
+  uint64_t keyAt;
+  uint32_t keyLength;
+  int32_t count;
+  int32_t argumentCount;
+  uint8_t sure;
+  uint8_t nameTaken;
+};
+FILE* StoredRows = nullptr; // StoredDefinition rows
+FILE* StoredKeys = nullptr; // the identifiers they point to
+uint64_t StoredCount = 0;
+
+struct CachedDefinition {
+  bool used = false;
+  std::string identifier;
+  uint64_t row = 0;
+  StoredDefinition stored{};
+};
+const size_t CacheSize = 1024;
+std::vector<CachedDefinition> Cache;
+
+void MoveDefinitionsOut() {
+  for (auto& entry : Definitions) {
+    std::string value;
+    PackField(&value, std::to_string(entry.second.count));
+    PackField(&value, std::to_string(entry.second.argumentCount));
+    value += entry.second.sure ? '1' : '0';
+    RunSortAdd(&MovedDefinitions, entry.first, entry.second.order, std::move(value));
+  }
+  Definitions.clear();
+  DefinitionBytes = 0;
+  DefinitionsMoved = true;
+}
+
+bool ReadRow(uint64_t row, StoredDefinition* d) {
+  return std::fseek(StoredRows, static_cast<long>(row * sizeof *d), SEEK_SET) == 0 &&
+         std::fread(d, sizeof *d, 1, StoredRows) == 1;
+}
+
+bool WriteRow(uint64_t row, const StoredDefinition& d) {
+  return std::fseek(StoredRows, static_cast<long>(row * sizeof d), SEEK_SET) == 0 &&
+         std::fwrite(&d, sizeof d, 1, StoredRows) == 1 && std::fflush(StoredRows) == 0;
+}
+
+std::string ReadKey(const StoredDefinition& d) {
+  std::string key(d.keyLength, '\0');
+  if (std::fseek(StoredKeys, static_cast<long>(d.keyAt), SEEK_SET) != 0 ||
+      std::fread(&key[0], 1, key.size(), StoredKeys) != key.size())
+    key.clear();
+  return key;
+}
+
+// Joins the moved definitions: counts add up, the first gives the argument
+// count, and a name is sure only when every part says so. Rows that cannot
+// be written come back into Definitions.
+void StoreDefinitions() {
+  MoveDefinitionsOut();
+  DefinitionsMoved = false;
+  StoredRows = HostScratchFile();
+  StoredKeys = HostScratchFile();
+  bool ok = StoredRows && StoredKeys;
+  std::string key;
+  Definition joined;
+  bool have = false;
+  uint64_t keyAt = 0;
+  auto finish = [&]() {
+    if (!have) return;
+    if (ok) {
+      StoredDefinition row{keyAt, static_cast<uint32_t>(key.size()), joined.count,
+                           joined.argumentCount, joined.sure, 0};
+      ok = std::fwrite(key.data(), 1, key.size(), StoredKeys) == key.size() &&
+           std::fwrite(&row, sizeof row, 1, StoredRows) == 1;
+      keyAt += key.size();
+      ++StoredCount;
+    }
+    if (!ok) Definitions[key] = joined;
+  };
+  RunSortDrain(&MovedDefinitions, [&](const SortRecord& r) {
+    size_t at = 0;
+    const int count = std::atoi(UnpackField(r.value, &at).c_str());
+    const int arguments = std::atoi(UnpackField(r.value, &at).c_str());
+    const bool sure = at < r.value.size() && r.value[at] == '1';
+    if (have && r.key == key) {
+      joined.count += count;
+      joined.sure = joined.sure && sure;
+      return true;
+    }
+    finish();
+    key = r.key;
+    joined = Definition{count, arguments, sure, false, r.order};
+    have = true;
+    return true;
+  });
+  finish();
+  // After a failed write the file is not trusted: its names count as never
+  // defined, which costs them the direct call and nothing else.
+  if (!(ok && std::fflush(StoredRows) == 0 && std::fflush(StoredKeys) == 0)) StoredCount = 0;
+  Cache.assign(CacheSize, CachedDefinition{});
+}
+
+// The stored row of identifier and its number, or false.
+bool FindStored(const std::string& identifier, StoredDefinition* out, uint64_t* rowOut) {
+  if (DefinitionsMoved) StoreDefinitions();
+  if (StoredCount == 0) return false;
+  CachedDefinition& c = Cache[std::hash<std::string>()(identifier) % CacheSize];
+  if (!(c.used && c.identifier == identifier)) {
+    uint64_t low = 0, high = StoredCount;
+    bool found = false;
+    StoredDefinition d{};
+    while (low < high && !found) {
+      const uint64_t mid = low + (high - low) / 2;
+      if (!ReadRow(mid, &d)) return false;
+      const int order = ReadKey(d).compare(identifier);
+      if (order == 0) {
+        found = true;
+        c = CachedDefinition{true, identifier, mid, d};
+      } else if (order < 0) {
+        low = mid + 1;
+      } else {
+        high = mid;
+      }
+    }
+    if (!found) return false;
+  }
+  *out = c.stored;
+  *rowOut = c.row;
+  return true;
+}
 
 enum { AndId = 9, ApplyId = 14, CondId = 62, DefunId = 67, ForeachId = 97, IfId = 125,
        InlineId = 128, LambdaId = 132, MapcarId = 145, RepeatId = 184, SetId = 187,
@@ -64,9 +207,16 @@ bool IsCompiledDefinition(CellIndex definition, int* argumentCount) {
 bool StartupNoted = false;
 
 void NoteIdentifier(const std::string& identifier, int argumentCount, bool sure) {
-  Definition& d = Definitions[identifier];
+  auto found = Definitions.find(identifier);
+  if (found == Definitions.end()) {
+    found = Definitions.emplace(identifier, Definition{}).first;
+    found->second.order = DefinitionsNoted++;
+    DefinitionBytes += 2 * identifier.size() + SortRecordOverhead;
+  }
+  Definition& d = found->second;
   if (d.count++ == 0) d.argumentCount = argumentCount;
   if (!sure) d.sure = false;
+  if (RunSortFull(&MovedDefinitions, DefinitionBytes)) MoveDefinitionsOut();
 }
 
 void Note(CellIndex name, int argumentCount, bool sure) {
@@ -242,12 +392,25 @@ void NoteDefinitions(CellIndex form) {
 }
 
 bool IsDirectCallee(const std::string& identifier, int argumentCount) {
+  StoredDefinition stored;
+  uint64_t row;
   auto it = Definitions.find(identifier);
+  if (it == Definitions.end() && FindStored(identifier, &stored, &row))
+    return stored.count == 1 && stored.sure && stored.argumentCount == argumentCount;
   return it != Definitions.end() && it->second.count == 1 && it->second.sure &&
          it->second.argumentCount == argumentCount;
 }
 
 bool TakeDirectName(const std::string& identifier) {
+  StoredDefinition stored;
+  uint64_t row;
+  if (Definitions.find(identifier) == Definitions.end() && FindStored(identifier, &stored, &row)) {
+    if (stored.count > 1 || stored.nameTaken) return false;
+    stored.nameTaken = 1;
+    if (!WriteRow(row, stored)) return false; // then no direct name: always sound
+    Cache[std::hash<std::string>()(identifier) % CacheSize].stored = stored;
+    return true;
+  }
   Definition& d = Definitions[identifier];
   if (d.count > 1 || d.nameTaken) return false;
   d.nameTaken = true;
@@ -257,4 +420,13 @@ bool TakeDirectName(const std::string& identifier) {
 void ClearDefinitions() {
   Definitions.clear();
   StartupNoted = false;
+  RunSortFree(&MovedDefinitions);
+  DefinitionsMoved = false;
+  DefinitionBytes = 0;
+  DefinitionsNoted = 0;
+  if (StoredRows) std::fclose(StoredRows);
+  if (StoredKeys) std::fclose(StoredKeys);
+  StoredRows = StoredKeys = nullptr;
+  StoredCount = 0;
+  Cache.clear();
 }

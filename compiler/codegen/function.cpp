@@ -82,8 +82,7 @@ struct FunctionParts {
 static int FunctionNesting = 0;
 
 static bool IsDeclaredGlobal(NameList* globals, const std::string& identifier) {
-  const NameNode* n = FindName(globals, identifier);
-  return n && n->flag;
+  return globals && HasRaisedName(globals, identifier);
 }
 
 static void WriteLocalDeclarations(FILE* out, const FunctionParts& f) {

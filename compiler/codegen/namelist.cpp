@@ -1,7 +1,13 @@
 // Name lists: insertion order in a vector, lookups through a hash index.
 #include "codegen/namelist.h"
 
-NameList ModuleGlobals;
+NameList RunWideNameList() {
+  NameList list;
+  list.spills = true;
+  return list;
+}
+
+NameList ModuleGlobals = RunWideNameList();
 
 static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
@@ -60,6 +66,44 @@ static long Find(const NameList* list, const std::string& identifier, uint64_t h
   }
 }
 
+// A spilled name: its flag, then identifier and Lisp name.
+static std::string SpilledValue(const NameNode& n) {
+  std::string v(1, static_cast<char>(n.flag));
+  PackField(&v, n.identifier);
+  PackField(&v, n.lispName);
+  return v;
+}
+
+NameNode SettledNode(const SortRecord& r) {
+  size_t at = 1;
+  std::string identifier = UnpackField(r.value, &at);
+  std::string lispName = UnpackField(r.value, &at);
+  return NameNode{std::move(identifier), std::move(lispName), static_cast<uint8_t>(r.value[0])};
+}
+
+static std::string SpillKey(const std::string& identifier) {
+  std::string key(identifier);
+  if (!key.empty()) key[0] = LowerAscii(key[0]);
+  return key;
+}
+
+static size_t NodeBytes(const NameNode& n) {
+  return n.identifier.size() + n.lispName.size() + SortRecordOverhead;
+}
+
+static void FlushNames(NameList* list) {
+  for (size_t i = 0; i < list->nodes.size(); ++i) {
+    const NameNode& n = list->nodes[i];
+    RunSortAdd(&list->spilled, SpillKey(n.identifier), list->flushed + i, SpilledValue(n));
+  }
+  list->flushed += list->nodes.size();
+  list->nodes.clear();
+  list->nodes.shrink_to_fit();
+  list->slots.clear();
+  list->indexed = 0;
+  list->bytes = 0;
+}
+
 bool LookupName(NameList* list, const std::string& identifier, const std::string& lispName,
                 bool insert, int flag) {
   if (!list) return false;
@@ -72,6 +116,13 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
   }
   if (insert) {
     list->nodes.push_back(NameNode{identifier, lispName, static_cast<uint8_t>(flag != 0)});
+    if (list->spills) {
+      list->bytes += NodeBytes(list->nodes.back());
+      if (RunSortFull(&list->spilled, list->bytes)) {
+        FlushNames(list);
+        return false;
+      }
+    }
     if (2 * list->nodes.size() + 2 > list->slots.size())
       Rebuild(list, list->nodes.size());
     else
@@ -94,6 +145,51 @@ void FreeNameList(NameList* list) {
   list->slots.clear();
   list->slots.shrink_to_fit();
   list->indexed = 0;
+  list->flushed = 0;
+  list->bytes = 0;
+  RunSortFree(&list->spilled);
+  RunSortFree(&list->settled);
+}
+
+bool NameListEmpty(const NameList* list) {
+  return list->nodes.empty() && list->flushed == 0 && list->settled.held.empty() &&
+         !RunSortSpilled(&list->settled);
+}
+
+bool HasRaisedName(NameList* list, const std::string& identifier) {
+  const NameNode* n = FindName(list, identifier);
+  if (n && n->flag) return true;
+  bool raised = false;
+  if (list->flushed != 0)
+    RunSortScan(&list->spilled, SpillKey(identifier),
+                [&](const SortRecord& r) { raised = raised || r.value[0] != 0; });
+  return raised;
+}
+
+// The spilled entries in name order: each name's first entry, flags joined,
+// goes into settled under its order; then the list reads back as entered.
+void SettleNameList(NameList* list) {
+  if (list->flushed == 0) return;
+  FlushNames(list);
+  bool have = false;
+  SortRecord first;
+  auto keep = [list](SortRecord* r) {
+    std::string key(8, '\0'); // the order, big-endian, so that bytes sort as numbers
+    for (int i = 0; i < 8; ++i) key[i] = static_cast<char>(r->order >> (56 - 8 * i));
+    RunSortAdd(&list->settled, std::move(key), r->order, std::move(r->value));
+  };
+  RunSortDrain(&list->spilled, [&](const SortRecord& r) {
+    if (have && r.key == first.key) {
+      first.value[0] = static_cast<char>(first.value[0] | r.value[0]);
+      return true;
+    }
+    if (have) keep(&first);
+    first = r;
+    have = true;
+    return true;
+  });
+  if (have) keep(&first);
+  list->flushed = 0;
 }
 
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/runsort.h"
+
 struct NameNode {
   std::string identifier;
   std::string lispName;
@@ -17,13 +19,26 @@ struct NameNode {
 // run-wide list of globals and copy no text. The nodes sit in a deque: the
 // run-wide list grows without the copies (and the doubled memory) of a
 // vector that moves to a larger block.
+//
+// A run-wide list (spills set) keeps a bounded memory: once its nodes
+// outgrow the table budget they move into spilled and the list starts
+// afresh. A name met again is then entered again; SettleNameList keeps
+// each name's first entry, with the flags of all its entries joined.
 struct NameList {
   std::deque<NameNode> nodes;
   std::vector<uint64_t> slots; // 0 free, else the hash's high half and node number + 1
   size_t indexed = 0;          // nodes entered in slots
+  bool spills = false;
+  uint64_t flushed = 0; // nodes moved into spilled: the next node's order is flushed + index
+  size_t bytes = 0;     // of the nodes held, counted as the budget counts them
+  RunSort spilled;      // key: the identifier with its first character in lower case
+  RunSort settled;      // after SettleNameList: the list, keyed by order
 };
 
-extern NameList ModuleGlobals; // every global of the run
+extern NameList ModuleGlobals; // every global of the run (a list that spills)
+
+// An empty list that spills: for the lists of the whole run.
+NameList RunWideNameList();
 
 // list == nullptr: false, nothing changes. Without insert: whether found.
 // With insert: found -> flag raised when flag != 0, true; else appended, false.
@@ -32,6 +47,31 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
 // The node of identifier, or nullptr; valid until the list changes.
 const NameNode* FindName(NameList* list, const std::string& identifier);
 void FreeNameList(NameList* list);
+
+// Whether a list has no names, held or spilled.
+bool NameListEmpty(const NameList* list);
+// Whether identifier was entered with its flag raised, held or spilled.
+bool HasRaisedName(NameList* list, const std::string& identifier);
+// End of the run: puts a spilled list back into insertion order, without
+// repeats, for ForEachName. Nothing is entered afterwards.
+void SettleNameList(NameList* list);
+// Visits the names of a list in insertion order (settled first if it spilled).
+template <class Visit> void ForEachName(NameList* list, Visit visit);
+
+// What the template uses: a settled record as a node.
+NameNode SettledNode(const SortRecord& r);
+template <class Visit> void ForEachName(NameList* list, Visit visit) {
+  if (list->flushed == 0 && list->settled.held.empty() && !RunSortSpilled(&list->settled)) {
+    for (const NameNode& n : list->nodes) visit(n);
+    return;
+  }
+  SettleNameList(list);
+  RunCursor cursor;
+  RunCursorOpen(&list->settled, &cursor);
+  SortRecord r;
+  while (RunCursorNext(&cursor, &r)) visit(SettledNode(r));
+  RunCursorClose(&cursor);
+}
 // The comparison of identifiers described above, and a hash that agrees with it.
 bool SameIdentifier(const std::string& a, const std::string& b);
 uint64_t IdentifierHash(const char* identifier, size_t length);

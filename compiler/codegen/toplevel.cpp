@@ -4,6 +4,7 @@
 #include "codegen/toplevel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "codegen/builtins.h"
 #include "codegen/emit.h"
@@ -15,12 +16,71 @@
 #include "reader/printer.h"
 
 std::deque<FunctionRecord> FunctionRecords;
-NameList TopLevelRefs;
+NameList TopLevelRefs = RunWideNameList();
 bool StartupActive = true;
+
+static RunSort SpilledRecords;    // keyed by the Lisp name in lower case, in compile order
+static uint64_t RecordsMoved = 0; // records moved into SpilledRecords
+static size_t RecordBytes = 0;    // of the records held
+
+static std::string LowerCaseKey(const std::string& name) {
+  std::string key(name);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return key;
+}
+
+static void MoveRecordsOut() {
+  for (size_t i = 0; i < FunctionRecords.size(); ++i) {
+    const FunctionRecord& r = FunctionRecords[i];
+    std::string value;
+    PackField(&value, r.lispName);
+    PackField(&value, r.identifier);
+    PackField(&value, r.cFunctionName);
+    PackField(&value, std::to_string(r.argumentCount));
+    RunSortAdd(&SpilledRecords, LowerCaseKey(r.lispName), RecordsMoved + i, std::move(value));
+  }
+  RecordsMoved += FunctionRecords.size();
+  FunctionRecords.clear();
+  FunctionRecords.shrink_to_fit();
+  RecordBytes = 0;
+}
 
 void AddFunctionRecord(const std::string& lispName, const std::string& identifier,
                        const std::string& cFunctionName, int argumentCount) {
   FunctionRecords.push_back({lispName, identifier, cFunctionName, argumentCount});
+  RecordBytes += lispName.size() + identifier.size() + cFunctionName.size() + SortRecordOverhead;
+  if (RunSortFull(&SpilledRecords, RecordBytes)) MoveRecordsOut();
+}
+
+size_t FunctionRecordTotal() { return static_cast<size_t>(RecordsMoved) + FunctionRecords.size(); }
+
+void DrainFunctionRecords(const std::function<void(const FunctionRecord&)>& visit) {
+  if (RecordsMoved == 0) {
+    SortFunctionRecords();
+    for (const FunctionRecord& r : FunctionRecords) visit(r);
+  } else {
+    MoveRecordsOut();
+    RunSortDrain(&SpilledRecords, [&visit](const SortRecord& s) {
+      size_t at = 0;
+      FunctionRecord r;
+      r.lispName = UnpackField(s.value, &at);
+      r.identifier = UnpackField(s.value, &at);
+      r.cFunctionName = UnpackField(s.value, &at);
+      r.argumentCount = std::atoi(UnpackField(s.value, &at).c_str());
+      visit(r);
+      return true;
+    });
+  }
+  ClearFunctionRecords();
+}
+
+void ClearFunctionRecords() {
+  FunctionRecords.clear();
+  FunctionRecords.shrink_to_fit();
+  RunSortFree(&SpilledRecords);
+  RecordsMoved = 0;
+  RecordBytes = 0;
 }
 
 static bool LessIgnoringCase(const FunctionRecord& a, const FunctionRecord& b) {

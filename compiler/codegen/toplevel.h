@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ struct FunctionRecord {
   int argumentCount; // -1 for an inline-only function
 };
 
-// A deque: the run-wide table grows without moving to ever larger blocks.
-extern std::deque<FunctionRecord> FunctionRecords; // compile order until sorted
+// The records held in memory, in compile order until sorted; a deque, so
+// that the table grows without moving to ever larger blocks. Once they
+// outgrow the table budget they move to scratch runs (see runsort.h).
+extern std::deque<FunctionRecord> FunctionRecords;
 extern NameList TopLevelRefs; // the top-level GlobalRefs list: every defun's symbol
 extern bool StartupActive;
 
@@ -26,3 +29,9 @@ void CompileTopLevel(CellIndex form, NameList* globals, NameList* refs, FILE** s
 void AddFunctionRecord(const std::string& lispName, const std::string& identifier,
                        const std::string& cFunctionName, int argumentCount);
 void SortFunctionRecords();
+// Records added in the run, held or moved out.
+size_t FunctionRecordTotal();
+// Visits every record in table order, by Lisp name without regard to
+// letter case and records of one name in compile order; then forgets them.
+void DrainFunctionRecords(const std::function<void(const FunctionRecord&)>& visit);
+void ClearFunctionRecords();

@@ -9,6 +9,7 @@
 #include "codegen/emit.h"
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
+#include "common/runsort.h"
 #include "driver/switches.h"
 #include "host/host.h"
 #include "output/functionfiles.h"
@@ -110,6 +111,7 @@ static void OutOfHeap() { FatalAllocation("heap"); }
 
 int QvrMain(int argc, char** argv) {
   std::set_new_handler(OutOfHeap);
+  ReadRunSortBudget();
   // Both screen streams are buffered (line by line only on a terminal);
   // ErrorStream keeps their texts in order in one pipe or file.
   static char errorBuffer[8192];

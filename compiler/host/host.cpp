@@ -167,6 +167,8 @@ bool HostCreatedExists(const char* name) {
 
 FILE* HostOpenCreated(const char* name) { return std::fopen(HostCreationPath(name).c_str(), "rb"); }
 
+FILE* HostScratchFile() { return std::tmpfile(); }
+
 bool HostRemoveCreated(const char* name) {
   return unlink(CreationName(WithSlashes(name)).c_str()) == 0;
 }

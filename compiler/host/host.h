@@ -40,6 +40,10 @@ bool HostWriteUntranslated(FILE* text, const char* data, size_t size);
 // up to the last fflush; closed with fclose.
 FILE* HostOpenMemory(std::string* text);
 
+// A binary scratch file of the run's own, read and written in place; it is
+// gone when closed or when the run ends. nullptr when none can be made.
+FILE* HostScratchFile();
+
 // True when a file of that name exists (case-insensitive match).
 bool HostFileExists(const char* name);
 

@@ -54,8 +54,9 @@ static void FinishHeader() {
   std::fputs("//\xB3\tGlobal symbols:   \xBA\n", h);
   EmitFormat(h, "//\xD4%s\xBC\n\n", Box(22, '\xCD').c_str());
   std::fputs("extern int pi; /* *pointer* to a 3.1415926... */\n\n", h);
-  for (const NameNode& n : ModuleGlobals.nodes)
+  ForEachName(&ModuleGlobals, [h](const NameNode& n) {
     if (n.flag && !IsRuntimeSymbol(n.identifier)) EmitFormat(h, "INT %s;\n", n.identifier.c_str());
+  });
   EmitFormat(h, "\n\n#undef SYMEXP\n#undef INT\n\n//*** End of %s.h\n", OutputPath.c_str());
   std::fclose(h);
   HeaderFile = nullptr;
@@ -73,10 +74,9 @@ static bool IsLambdaRecord(const FunctionRecord& r) { return SameIgnoringCase(r.
 
 static int WriteFunctionTable(FILE* m) {
   std::fputs("struct TFUNC tfunc [] = {\n", m);
-  SortFunctionRecords();
-  const size_t count = FunctionRecords.size();
-  for (size_t i = 0; i < count; ++i) {
-    const FunctionRecord& r = FunctionRecords[i];
+  const size_t count = FunctionRecordTotal();
+  size_t i = 0;
+  DrainFunctionRecords([m, count, &i](const FunctionRecord& r) {
     const std::string name = CStringText(r.lispName);
     const std::string function = FunctionValueText(r.cFunctionName, r.argumentCount);
     // A function named lambda gets no wrapper, so its row names none.
@@ -86,8 +86,8 @@ static int WriteFunctionTable(FILE* m) {
     else
       EmitFormat(m, "\t{\"%s\", &%s, %s, NULL, %d, 0}", name.c_str(), r.identifier.c_str(),
                    function.c_str(), r.argumentCount);
-    std::fputs(i + 1 < count ? ",\n" : "\n", m);
-  }
+    std::fputs(++i < count ? ",\n" : "\n", m);
+  });
   std::fputs("};\n\n\n", m);
   return static_cast<int>(count);
 }
@@ -114,8 +114,8 @@ static void WriteInitApp(FILE* m, int records) {
              m);
   EmitFormat(m, "        Quelda_Init (argc, argv, %ld, %d);\n", hash, sync);
   std::fputs("\n#endif\n\n", m);
-  for (const NameNode& n : ModuleGlobals.nodes) {
-    if (!n.flag || IsRuntimeSymbol(n.identifier)) continue;
+  ForEachName(&ModuleGlobals, [m, sync](const NameNode& n) {
+    if (!n.flag || IsRuntimeSymbol(n.identifier)) return;
     const char* insert = sync == 1 && !IsGlobalSymbol(n.lispName) ? "InsLocal" : "InsGlobal";
     EmitFormat(m, "        %s = %s (AtomList, \"%s\", ", n.identifier.c_str(), insert,
                  CStringText(n.lispName).c_str());
@@ -125,20 +125,20 @@ static void WriteInitApp(FILE* m, int records) {
       std::fputs("QVRExtSubr);\n", m);
     else
       std::fputs("NULL);\n", m);
-  }
+  });
   EmitFormat(m, "        *tcnt = %d;\n", records);
   std::fputs("} /* initApp */\n", m);
 }
 
 static void WriteMainModule(FILE* m) {
   WriteModuleHead(m, true);
-  for (const NameNode& n : TopLevelRefs.nodes) {
+  ForEachName(&TopLevelRefs, [m](const NameNode& n) {
     if (SameIgnoringCase(n.identifier, "t") || SameIgnoringCase(n.identifier, "nil"))
       EmitFormat(m, "extern SymExp %s;\n", n.lispName.c_str());
     else
       EmitFormat(m, "extern int %s;\n", n.identifier.c_str());
-  }
-  if (!TopLevelRefs.nodes.empty()) std::fputs("\n", m);
+  });
+  if (!NameListEmpty(&TopLevelRefs)) std::fputs("\n", m);
   std::fputs("extern SymExp EndArgList;\nextern SymExp DOTTED;\nextern HashTable * AtomList;\n"
              "extern _Boolean ERROR;\n\n",
              m);
@@ -167,8 +167,7 @@ void FinishProgramOutput(FILE* mainFile) {
   ReportExternals(&headerCount);
   FreeNameList(&ModuleGlobals);
   FreeNameList(&TopLevelRefs);
-  FunctionRecords.clear();
-  FunctionRecords.shrink_to_fit();
+  ClearFunctionRecords();
   FreeGlobalSymbols();
   ClearFunctionFiles();
 }

@@ -23,7 +23,7 @@ void ResetCompilerState() {
   OutputPath = "APP";
   SourceList.clear();
   FreeNameList(&ModuleGlobals);
-  FunctionRecords.clear();
+  ClearFunctionRecords();
   StartupActive = true;
   FunctionFileCount = 0;
   IncludedFilesFrom = MaxFunctionFiles;

@@ -57,7 +57,7 @@ static void ResetRunState() {
   ReportExternals(&headerCount); // also releases the tree of called functions
   FreeNameList(&ModuleGlobals);
   FreeNameList(&TopLevelRefs);
-  FunctionRecords.clear();
+  ClearFunctionRecords();
   FreeGlobalSymbols();
   ClearFunctionFiles();
   ClearDefinitions();
