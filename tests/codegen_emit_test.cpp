@@ -197,7 +197,13 @@ TEST_F(CodegenEmit, RegisterGlobalRefSkipsOwnNamesAndListsEachGlobalOnce) {
 
 TEST_F(CodegenEmit, ManyGlobalsStayFast) {
   // Every global of a run lands in one list; each form registers its own
-  // and looks them up again. Linear lookups would take minutes here.
+  // and looks them up again. Linear lookups would take minutes here. (The
+  // list stays in memory for this: past the table budget it would move out.)
+  struct Unbounded {
+    size_t saved = RunSortBudget;
+    Unbounded() { RunSortBudget = SIZE_MAX; }
+    ~Unbounded() { RunSortBudget = saved; }
+  } unbounded;
   const int count = 200000;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < count; ++i) {
