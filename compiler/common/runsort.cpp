@@ -25,14 +25,19 @@ static bool Less(const SortRecord& a, const SortRecord& b) {
   return c != 0 ? c < 0 : a.order < b.order;
 }
 
+// One call per record, without the stream lock: the tables belong to the
+// compiling thread alone.
 bool WriteSortRecord(FILE* f, const SortRecord& r) {
+  static std::string bytes;
   const uint32_t keyLength = static_cast<uint32_t>(r.key.size());
   const uint32_t valueLength = static_cast<uint32_t>(r.value.size());
-  return std::fwrite(&keyLength, sizeof keyLength, 1, f) == 1 &&
-         std::fwrite(r.key.data(), 1, r.key.size(), f) == r.key.size() &&
-         std::fwrite(&r.order, sizeof r.order, 1, f) == 1 &&
-         std::fwrite(&valueLength, sizeof valueLength, 1, f) == 1 &&
-         std::fwrite(r.value.data(), 1, r.value.size(), f) == r.value.size();
+  bytes.clear();
+  bytes.append(reinterpret_cast<const char*>(&keyLength), sizeof keyLength);
+  bytes.append(r.key);
+  bytes.append(reinterpret_cast<const char*>(&r.order), sizeof r.order);
+  bytes.append(reinterpret_cast<const char*>(&valueLength), sizeof valueLength);
+  bytes.append(r.value);
+  return fwrite_unlocked(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
 void PackField(std::string* value, const std::string& field) {
@@ -53,13 +58,13 @@ std::string UnpackField(const std::string& value, size_t* position) {
 
 static bool ReadText(FILE* f, std::string* s) {
   uint32_t length;
-  if (std::fread(&length, sizeof length, 1, f) != 1) return false;
+  if (fread_unlocked(&length, sizeof length, 1, f) != 1) return false;
   s->resize(length);
-  return std::fread(&(*s)[0], 1, length, f) == length;
+  return fread_unlocked(&(*s)[0], 1, length, f) == length;
 }
 
 bool ReadSortRecord(FILE* f, SortRecord* r) {
-  return ReadText(f, &r->key) && std::fread(&r->order, sizeof r->order, 1, f) == 1 &&
+  return ReadText(f, &r->key) && fread_unlocked(&r->order, sizeof r->order, 1, f) == 1 &&
          ReadText(f, &r->value);
 }
 
@@ -107,7 +112,7 @@ bool RunCursorNext(RunCursor* c, SortRecord* out) {
   auto greater = [c](size_t a, size_t b) { return HeadAfter(*c, a, b); };
   std::pop_heap(c->heap.begin(), c->heap.end(), greater);
   const size_t source = c->heap.back();
-  *out = std::move(c->heads[source]);
+  std::swap(*out, c->heads[source]); // the next read reuses out's old buffers
   if (Advance(c, source))
     std::push_heap(c->heap.begin(), c->heap.end(), greater);
   else
