@@ -18,7 +18,7 @@ void ReadRunSortBudget() {
   if (end && *end == '\0') RunSortBudget = static_cast<size_t>(v);
 }
 
-static const size_t MergeWidth = 16; // runs a level holds before they are merged
+static const size_t MergeWidth = 64; // runs a level holds before they are merged
 
 static bool Less(const SortRecord& a, const SortRecord& b) {
   int c = a.key.compare(b.key);
@@ -69,12 +69,17 @@ bool ReadSortRecord(FILE* f, SortRecord* r) {
 }
 
 // Writes a run, or nothing: a run that cannot be written whole is dropped
-// and the table keeps its records in memory from then on.
+// and the table keeps its records in memory from then on. The records are
+// put in order through an index, which moves less than the records would.
 static FILE* WriteRun(const std::vector<SortRecord>& records) {
+  std::vector<uint32_t> index(records.size());
+  for (uint32_t i = 0; i < index.size(); ++i) index[i] = i;
+  std::sort(index.begin(), index.end(),
+            [&records](uint32_t a, uint32_t b) { return Less(records[a], records[b]); });
   FILE* f = HostScratchFile();
   if (!f) return nullptr;
   bool ok = true;
-  for (const SortRecord& r : records) ok = ok && WriteSortRecord(f, r);
+  for (uint32_t i : index) ok = ok && WriteSortRecord(f, records[i]);
   if (!ok || std::fflush(f) != 0 || std::ferror(f)) {
     std::fclose(f);
     return nullptr;
@@ -152,7 +157,6 @@ static void MergeLevel(RunSort* t, size_t level) {
 }
 
 static void Spill(RunSort* t) {
-  std::sort(t->held.begin(), t->held.end(), Less);
   FILE* run = WriteRun(t->held);
   if (!run) {
     t->noScratch = true;
@@ -160,8 +164,7 @@ static void Spill(RunSort* t) {
   }
   if (t->runsByLevel.empty()) t->runsByLevel.emplace_back();
   t->runsByLevel[0].push_back(run);
-  t->held.clear();
-  t->held.shrink_to_fit();
+  t->held.clear(); // its capacity stays for the next records: the budget bounds it
   t->heldBytes = 0;
   for (size_t level = 0; level < t->runsByLevel.size() && !t->noScratch; ++level)
     if (t->runsByLevel[level].size() >= MergeWidth) MergeLevel(t, level);

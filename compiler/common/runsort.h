@@ -18,7 +18,7 @@ struct SortRecord {
 struct RunSort {
   std::vector<SortRecord> held;
   size_t heldBytes = 0;
-  // Runs by level: runsByLevel[k] holds runs made of 16^k spills. A level
+  // Runs by level: runsByLevel[k] holds runs made of 64^k spills. A level
   // that fills is merged into one run of the next, so few files are open.
   std::vector<std::vector<FILE*>> runsByLevel;
   bool noScratch = false; // a scratch file failed: everything stays in memory
