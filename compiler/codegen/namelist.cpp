@@ -1,6 +1,8 @@
 // Name lists: insertion order in a vector, lookups through a hash index.
 #include "codegen/namelist.h"
 
+#include "host/host.h"
+
 NameList RunWideNameList() {
   NameList list;
   list.spills = true;
@@ -66,21 +68,6 @@ static long Find(const NameList* list, const std::string& identifier, uint64_t h
   }
 }
 
-// A spilled name: its flag, then identifier and Lisp name.
-static std::string SpilledValue(const NameNode& n) {
-  std::string v(1, static_cast<char>(n.flag));
-  PackField(&v, n.identifier);
-  PackField(&v, n.lispName);
-  return v;
-}
-
-NameNode SettledNode(const SortRecord& r) {
-  size_t at = 1;
-  std::string identifier = UnpackField(r.value, &at);
-  std::string lispName = UnpackField(r.value, &at);
-  return NameNode{std::move(identifier), std::move(lispName), static_cast<uint8_t>(r.value[0])};
-}
-
 static std::string SpillKey(const std::string& identifier) {
   std::string key(identifier);
   if (!key.empty()) key[0] = LowerAscii(key[0]);
@@ -91,11 +78,30 @@ static size_t NodeBytes(const NameNode& n) {
   return n.identifier.size() + n.lispName.size() + SortRecordOverhead;
 }
 
+static void ByName(NameList* list, const NameNode& n, uint64_t order) {
+  RunSortAdd(&list->byName, SpillKey(n.identifier), order, std::string(1, static_cast<char>(n.flag)));
+}
+
+// Moves the nodes out, or leaves them all where they are when the log
+// cannot take them: then the list stays in memory from here on, and what
+// the log holds past its first `flushed` records is never read.
 static void FlushNames(NameList* list) {
-  for (size_t i = 0; i < list->nodes.size(); ++i) {
+  if (!list->log) list->log = HostScratchFile();
+  bool ok = list->log != nullptr;
+  SortRecord r;
+  for (size_t i = 0; ok && i < list->nodes.size(); ++i) {
     const NameNode& n = list->nodes[i];
-    RunSortAdd(&list->spilled, SpillKey(n.identifier), list->flushed + i, SpilledValue(n));
+    r.key = n.identifier;
+    r.order = list->flushed + i;
+    r.value.assign(1, static_cast<char>(n.flag));
+    r.value += n.lispName;
+    ok = WriteSortRecord(list->log, r);
   }
+  if (!ok || std::fflush(list->log) != 0) {
+    list->spills = false;
+    return;
+  }
+  for (size_t i = 0; i < list->nodes.size(); ++i) ByName(list, list->nodes[i], list->flushed + i);
   list->flushed += list->nodes.size();
   list->nodes.clear();
   list->nodes.shrink_to_fit();
@@ -118,7 +124,7 @@ bool LookupName(NameList* list, const std::string& identifier, const std::string
     list->nodes.push_back(NameNode{identifier, lispName, static_cast<uint8_t>(flag != 0)});
     if (list->spills) {
       list->bytes += NodeBytes(list->nodes.back());
-      if (RunSortFull(&list->spilled, list->bytes)) {
+      if (RunSortFull(&list->byName, list->bytes)) {
         FlushNames(list);
         return false;
       }
@@ -147,49 +153,94 @@ void FreeNameList(NameList* list) {
   list->indexed = 0;
   list->flushed = 0;
   list->bytes = 0;
-  RunSortFree(&list->spilled);
-  RunSortFree(&list->settled);
+  if (list->log) std::fclose(list->log);
+  list->log = nullptr;
+  RunSortFree(&list->byName);
+  RunSortFree(&list->corrections);
+  list->settled = false;
 }
 
-bool NameListEmpty(const NameList* list) {
-  return list->nodes.empty() && list->flushed == 0 && list->settled.held.empty() &&
-         !RunSortSpilled(&list->settled);
-}
+bool NameListEmpty(const NameList* list) { return list->nodes.empty() && list->flushed == 0; }
 
 bool HasRaisedName(NameList* list, const std::string& identifier) {
   const NameNode* n = FindName(list, identifier);
   if (n && n->flag) return true;
   bool raised = false;
   if (list->flushed != 0)
-    RunSortScan(&list->spilled, SpillKey(identifier),
+    RunSortScan(&list->byName, SpillKey(identifier),
                 [&](const SortRecord& r) { raised = raised || r.value[0] != 0; });
   return raised;
 }
 
-// The spilled entries in name order: each name's first entry, flags joined,
-// goes into settled under its order; then the list reads back as entered.
+static std::string OrderKey(uint64_t order) { // big-endian, so that bytes sort as numbers
+  std::string key(8, '\0');
+  for (int i = 0; i < 8; ++i) key[i] = static_cast<char>(order >> (56 - 8 * i));
+  return key;
+}
+
+// The names in name order, a name's entries in insertion order: the first
+// entry stays, the others are repeats, and a later raised flag raises it.
+// The nodes still held take part without moving.
 void SettleNameList(NameList* list) {
-  if (list->flushed == 0) return;
-  FlushNames(list);
-  bool have = false;
-  SortRecord first;
-  auto keep = [list](SortRecord* r) {
-    std::string key(8, '\0'); // the order, big-endian, so that bytes sort as numbers
-    for (int i = 0; i < 8; ++i) key[i] = static_cast<char>(r->order >> (56 - 8 * i));
-    RunSortAdd(&list->settled, std::move(key), r->order, std::move(r->value));
+  if (list->flushed == 0 || list->settled) return;
+  list->settled = true;
+  for (size_t i = 0; i < list->nodes.size(); ++i) ByName(list, list->nodes[i], list->flushed + i);
+  std::string key;
+  uint64_t first = 0;
+  bool have = false, firstRaised = false, raised = false;
+  auto finish = [&]() {
+    if (have && raised && !firstRaised) RunSortAdd(&list->corrections, OrderKey(first), first, "r");
   };
-  RunSortDrain(&list->spilled, [&](const SortRecord& r) {
-    if (have && r.key == first.key) {
-      first.value[0] = static_cast<char>(first.value[0] | r.value[0]);
+  RunSortDrain(&list->byName, [&](const SortRecord& r) {
+    const bool flag = r.value[0] != 0;
+    if (have && r.key == key) {
+      RunSortAdd(&list->corrections, OrderKey(r.order), r.order, "d");
+      raised = raised || flag;
       return true;
     }
-    if (have) keep(&first);
-    first = r;
+    finish();
+    key = r.key;
+    first = r.order;
+    firstRaised = raised = flag;
     have = true;
     return true;
   });
-  if (have) keep(&first);
-  list->flushed = 0;
+  finish();
+}
+
+void ForEachName(NameList* list, const std::function<void(const NameNode&)>& visit) {
+  if (list->flushed == 0) {
+    for (const NameNode& n : list->nodes) visit(n);
+    return;
+  }
+  SettleNameList(list);
+  RunCursor corrections;
+  RunCursorOpen(&list->corrections, &corrections);
+  SortRecord c;
+  bool haveCorrection = RunCursorNext(&corrections, &c);
+  NameNode node;
+  auto emit = [&](uint64_t order) {
+    while (haveCorrection && c.order < order) haveCorrection = RunCursorNext(&corrections, &c);
+    if (haveCorrection && c.order == order) {
+      if (c.value == "d") return;
+      node.flag = 1;
+    }
+    visit(node);
+  };
+  std::rewind(list->log);
+  SortRecord r;
+  for (uint64_t i = 0; i < list->flushed && ReadSortRecord(list->log, &r); ++i) {
+    node.identifier = r.key;
+    node.flag = static_cast<uint8_t>(r.value[0]);
+    node.lispName.assign(r.value, 1, std::string::npos);
+    emit(r.order);
+  }
+  std::fseek(list->log, 0, SEEK_END);
+  for (size_t i = 0; i < list->nodes.size(); ++i) {
+    node = list->nodes[i];
+    emit(list->flushed + i);
+  }
+  RunCursorClose(&corrections);
 }
 
 void RegisterGlobalRef(const std::string& identifier, const std::string& lispName, NameList* own,

@@ -1,7 +1,9 @@
 // Lists of (C identifier, Lisp name, flag) in insertion order.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,18 +23,22 @@ struct NameNode {
 // vector that moves to a larger block.
 //
 // A run-wide list (spills set) keeps a bounded memory: once its nodes
-// outgrow the table budget they move into spilled and the list starts
-// afresh. A name met again is then entered again; SettleNameList keeps
-// each name's first entry, with the flags of all its entries joined.
+// outgrow the table budget they move out, in insertion order to a log
+// file and by name to a sorted table, and the list starts afresh. A name
+// met again is then entered again; at the end the table of names tells
+// which entries repeat an earlier one (they are skipped) and which first
+// entries have their flag raised by a later one.
 struct NameList {
   std::deque<NameNode> nodes;
   std::vector<uint64_t> slots; // 0 free, else the hash's high half and node number + 1
   size_t indexed = 0;          // nodes entered in slots
   bool spills = false;
-  uint64_t flushed = 0; // nodes moved into spilled: the next node's order is flushed + index
-  size_t bytes = 0;     // of the nodes held, counted as the budget counts them
-  RunSort spilled;      // key: the identifier with its first character in lower case
-  RunSort settled;      // after SettleNameList: the list, keyed by order
+  uint64_t flushed = 0;  // nodes moved out: the next node's order is flushed + index
+  size_t bytes = 0;      // of the nodes held, counted as the budget counts them
+  FILE* log = nullptr;   // the moved nodes in order: identifier, order, flag and Lisp name
+  RunSort byName;        // key: identifier with its first character in lower case; value: flag
+  RunSort corrections;   // after SettleNameList, by order: 'd' a repeat, 'r' a raised flag
+  bool settled = false;
 };
 
 extern NameList ModuleGlobals; // every global of the run (a list that spills)
@@ -52,26 +58,11 @@ void FreeNameList(NameList* list);
 bool NameListEmpty(const NameList* list);
 // Whether identifier was entered with its flag raised, held or spilled.
 bool HasRaisedName(NameList* list, const std::string& identifier);
-// End of the run: puts a spilled list back into insertion order, without
-// repeats, for ForEachName. Nothing is entered afterwards.
+// End of the run: works out the repeats of a list that moved out. Nothing
+// is entered afterwards.
 void SettleNameList(NameList* list);
-// Visits the names of a list in insertion order (settled first if it spilled).
-template <class Visit> void ForEachName(NameList* list, Visit visit);
-
-// What the template uses: a settled record as a node.
-NameNode SettledNode(const SortRecord& r);
-template <class Visit> void ForEachName(NameList* list, Visit visit) {
-  if (list->flushed == 0 && list->settled.held.empty() && !RunSortSpilled(&list->settled)) {
-    for (const NameNode& n : list->nodes) visit(n);
-    return;
-  }
-  SettleNameList(list);
-  RunCursor cursor;
-  RunCursorOpen(&list->settled, &cursor);
-  SortRecord r;
-  while (RunCursorNext(&cursor, &r)) visit(SettledNode(r));
-  RunCursorClose(&cursor);
-}
+// Visits the names of a list in insertion order, each once.
+void ForEachName(NameList* list, const std::function<void(const NameNode&)>& visit);
 // The comparison of identifiers described above, and a hash that agrees with it.
 bool SameIdentifier(const std::string& a, const std::string& b);
 uint64_t IdentifierHash(const char* identifier, size_t length);
