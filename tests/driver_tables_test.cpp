@@ -12,7 +12,8 @@ namespace {
 
 // Names that meet again far apart, in other letter cases, defined twice,
 // called but never defined, a local *error* defined inside a function while
-// a global one exists, lambdas and top-level statements.
+// a global one exists, a defun compiled twice, lambdas and top-level
+// statements.
 std::string Program() {
   std::string s = "(defun seterr () (setq *error* nil))\n";
   for (int i = 0; i < 300; ++i) {
@@ -23,6 +24,8 @@ std::string Program() {
     if (i > 0) s += "  (fn" + std::to_string(i - 1) + " b)\n";
     s += "  (list a b))\n";
     if (i % 10 == 0) s += "(defun dup (x) (* x " + n + "))\n(setq top" + n + " (dup " + n + "))\n";
+    if (i % 100 == 0) // a defun in a loop's test is compiled twice: one direct name
+      s += "(defun host" + n + " (/ k)\n  (while (progn (defun twice" + n + " (q) q) nil) (setq k 1))\n  (twice" + n + " 2))\n";
     if (i % 50 == 0)
       s += "(defun c:cmd" + n + " (/ *error*)\n  (defun *error* (m) (princ m))\n  (fn" + n +
            " 1))\n";

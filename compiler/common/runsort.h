@@ -24,8 +24,8 @@ struct RunSort {
   bool noScratch = false; // a scratch file failed: everything stays in memory
 };
 
-// Bytes a table may hold before it writes a run. Set by QVR_TABLE_BUDGET
-// (for tests); the default keeps ordinary programs in memory.
+// Bytes a table may hold before it writes a run; QVR_TABLE_BUDGET sets it.
+// The default keeps programs of a few thousand names wholly in memory.
 extern size_t RunSortBudget;
 void ReadRunSortBudget();
 
@@ -33,7 +33,8 @@ void ReadRunSortBudget();
 constexpr size_t SortRecordOverhead = 80;
 
 void RunSortAdd(RunSort* table, std::string key, uint64_t order, std::string value);
-// Whether the table holds more than it can keep in memory.
+// Whether the table, with extraBytes that its owner holds besides, is past
+// the budget (never once its scratch files failed).
 bool RunSortFull(const RunSort* table, size_t extraBytes);
 bool RunSortSpilled(const RunSort* table);
 
