@@ -1,6 +1,7 @@
 // The built-in functions of AutoLISP and the tree of user functions.
 #include "codegen/builtins.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -419,31 +420,26 @@ int ReportExternals(int* headerCount) {
     // A name's records in the order seen: the first gives its spelling,
     // and it is defined when any of them says so.
     MoveFunctionTreeOut();
-    std::string key, name;
+    std::string name;
     int defined = 0;
-    bool have = false;
-    auto finish = [&]() {
-      if (have && defined == 0) {
-        ReportExternal(name, headerCount);
-        ++reported;
-      }
-    };
-    RunSortDrain(&SpilledFunctions, [&](const SortRecord& r) {
+    auto defines = [](const SortRecord& r) {
       size_t at = 0;
-      std::string spelling = UnpackField(r.value, &at);
-      const int d = std::atoi(UnpackField(r.value, &at).c_str());
-      if (have && r.key == key) {
-        if (d > defined) defined = d;
-        return true;
-      }
-      finish();
-      key = r.key;
-      name = std::move(spelling);
-      defined = d;
-      have = true;
-      return true;
-    });
-    finish();
+      UnpackField(r.value, &at);
+      return std::atoi(UnpackField(r.value, &at).c_str());
+    };
+    RunSortDrainGroups(
+        &SpilledFunctions,
+        [&](const SortRecord& r) {
+          size_t at = 0;
+          name = UnpackField(r.value, &at);
+          defined = defines(r);
+        },
+        [&](const SortRecord& r) { defined = std::max(defined, defines(r)); },
+        [&]() {
+          if (defined != 0) return;
+          ReportExternal(name, headerCount);
+          ++reported;
+        });
   }
   FunctionTree.clear();
   RunSortFree(&SpilledFunctions);

@@ -103,37 +103,38 @@ void StoreDefinitions() {
   bool ok = StoredRows && StoredKeys;
   std::string key;
   Definition joined;
-  bool have = false;
   uint64_t keyAt = 0;
-  auto finish = [&]() {
-    if (!have) return;
-    if (ok) {
-      StoredDefinition row{keyAt, static_cast<uint32_t>(key.size()), joined.count,
-                           joined.argumentCount, joined.sure, 0};
-      ok = std::fwrite(key.data(), 1, key.size(), StoredKeys) == key.size() &&
-           std::fwrite(&row, sizeof row, 1, StoredRows) == 1;
-      keyAt += key.size();
-      ++StoredCount;
-    }
-    if (!ok) Definitions[key] = joined;
-  };
-  RunSortDrain(&MovedDefinitions, [&](const SortRecord& r) {
+  auto parts = [](const SortRecord& r, int* count, int* arguments) {
     size_t at = 0;
-    const int count = std::atoi(UnpackField(r.value, &at).c_str());
-    const int arguments = std::atoi(UnpackField(r.value, &at).c_str());
-    const bool sure = at < r.value.size() && r.value[at] == '1';
-    if (have && r.key == key) {
-      joined.count += count;
-      joined.sure = joined.sure && sure;
-      return true;
-    }
-    finish();
-    key = r.key;
-    joined = Definition{count, arguments, sure, false, r.order};
-    have = true;
-    return true;
-  });
-  finish();
+    *count = std::atoi(UnpackField(r.value, &at).c_str());
+    *arguments = std::atoi(UnpackField(r.value, &at).c_str());
+    return at < r.value.size() && r.value[at] == '1';
+  };
+  RunSortDrainGroups(
+      &MovedDefinitions,
+      [&](const SortRecord& r) {
+        int count, arguments;
+        const bool sure = parts(r, &count, &arguments);
+        key = r.key;
+        joined = Definition{count, arguments, sure, false, r.order};
+      },
+      [&](const SortRecord& r) {
+        int count, arguments;
+        const bool sure = parts(r, &count, &arguments);
+        joined.count += count;
+        joined.sure = joined.sure && sure;
+      },
+      [&]() {
+        if (ok) {
+          StoredDefinition row{keyAt, static_cast<uint32_t>(key.size()), joined.count,
+                               joined.argumentCount, joined.sure, 0};
+          ok = std::fwrite(key.data(), 1, key.size(), StoredKeys) == key.size() &&
+               std::fwrite(&row, sizeof row, 1, StoredRows) == 1;
+          keyAt += key.size();
+          ++StoredCount;
+        }
+        if (!ok) Definitions[key] = joined;
+      });
   // After a failed write the file is not trusted: its names count as never
   // defined, which costs them the direct call and nothing else.
   if (!(ok && std::fflush(StoredRows) == 0 && std::fflush(StoredKeys) == 0)) StoredCount = 0;

@@ -185,27 +185,21 @@ void SettleNameList(NameList* list) {
   if (list->flushed == 0 || list->settled) return;
   list->settled = true;
   for (size_t i = 0; i < list->nodes.size(); ++i) ByName(list, list->nodes[i], list->flushed + i);
-  std::string key;
   uint64_t first = 0;
-  bool have = false, firstRaised = false, raised = false;
-  auto finish = [&]() {
-    if (have && raised && !firstRaised) RunSortAdd(&list->corrections, OrderKey(first), first, "r");
-  };
-  RunSortDrain(&list->byName, [&](const SortRecord& r) {
-    const bool flag = r.value[0] != 0;
-    if (have && r.key == key) {
-      RunSortAdd(&list->corrections, OrderKey(r.order), r.order, "d");
-      raised = raised || flag;
-      return true;
-    }
-    finish();
-    key = r.key;
-    first = r.order;
-    firstRaised = raised = flag;
-    have = true;
-    return true;
-  });
-  finish();
+  bool firstRaised = false, raised = false;
+  RunSortDrainGroups(
+      &list->byName,
+      [&](const SortRecord& r) {
+        first = r.order;
+        firstRaised = raised = r.value[0] != 0;
+      },
+      [&](const SortRecord& r) {
+        RunSortAdd(&list->corrections, OrderKey(r.order), r.order, "d");
+        raised = raised || r.value[0] != 0;
+      },
+      [&]() {
+        if (raised && !firstRaised) RunSortAdd(&list->corrections, OrderKey(first), first, "r");
+      });
 }
 
 void ForEachName(NameList* list, const std::function<void(const NameNode&)>& visit) {

@@ -42,6 +42,12 @@ bool RunSortSpilled(const RunSort* table);
 // returns false to stop early.
 template <class Visit> void RunSortDrain(RunSort* table, Visit visit);
 
+// Drains the table a key at a time: start gets the first record of a key
+// (the one of lowest order), join each later one, and end is called when
+// the key's records are through.
+template <class Start, class Join, class End>
+void RunSortDrainGroups(RunSort* table, Start start, Join join, End end);
+
 // Visits the records whose key is key, in no particular order; the table
 // stays as it is. A linear pass: for rare questions only.
 template <class Visit> void RunSortScan(RunSort* table, const std::string& key, Visit visit);
@@ -77,6 +83,24 @@ template <class Visit> void RunSortDrain(RunSort* table, Visit visit) {
     if (!visit(r)) break;
   RunCursorClose(&cursor);
   RunSortFree(table);
+}
+
+template <class Start, class Join, class End>
+void RunSortDrainGroups(RunSort* table, Start start, Join join, End end) {
+  std::string key;
+  bool any = false;
+  RunSortDrain(table, [&](const SortRecord& r) {
+    if (any && r.key == key) {
+      join(r);
+      return true;
+    }
+    if (any) end();
+    key = r.key;
+    any = true;
+    start(r);
+    return true;
+  });
+  if (any) end();
 }
 
 template <class Visit> void RunSortScan(RunSort* table, const std::string& key, Visit visit) {
