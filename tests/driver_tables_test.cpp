@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 
 #include "support/qvr_process.h"
 
@@ -99,4 +100,24 @@ TEST(RunWideTables, CorpusAsOneProgramWithTheSmallestBudget) {
     for (size_t i = 0; i < small.files.size(); ++i)
       EXPECT_EQ(small.bytes[i], reference.bytes[i]) << small.files[i];
   }
+}
+
+// The usual (defun c:x (/ *error*) (defun *error* ...)) in every command,
+// while a function declares *error* global: each inner defun asks whether
+// the name is a global of the run, long after it moved out of memory.
+// A pass over the moved-out names per question takes minutes here.
+TEST(RunWideTables, AskingAgainAboutAMovedOutNameStaysFast) {
+  std::string program = "(defun seterr () (setq *error* nil))\n";
+  for (int i = 0; i < 20000; ++i) { // two function files each, within the 46,656 numbers
+    const std::string n = std::to_string(i);
+    program += "(defun c:cmd" + n + " (/ *error*)\n  (defun *error* (m) (princ m))\n  (setq";
+    for (const char* g : {" u", " v", " w", " x", " y", " z"}) program += g + n + " 1";
+    program += ")\n  (princ v" + n + "))\n";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const Output run = Compile(program, {"/r"}, nullptr);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_LT(seconds, 60.0);
 }

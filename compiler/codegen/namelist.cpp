@@ -78,8 +78,28 @@ static size_t NodeBytes(const NameNode& n) {
   return n.identifier.size() + n.lispName.size() + SortRecordOverhead;
 }
 
+static const uint64_t FilterBits = uint64_t(1) << 20; // 128 KB, whatever the program
+static const size_t FoundRaisedSize = 64;
+
+// Two bits of the filter from the identifier's hash, which ignores the
+// letter case of the first character as the comparison does.
+static bool FilterBit(NameList* list, uint64_t bit, bool set) {
+  if (list->raisedFilter.empty()) list->raisedFilter.assign(FilterBits / 64, 0);
+  uint64_t& word = list->raisedFilter[bit / 64];
+  if (set) word |= uint64_t(1) << (bit % 64);
+  return (word >> (bit % 64)) & 1;
+}
+
+static bool InRaisedFilter(NameList* list, const std::string& identifier, bool enter) {
+  const uint64_t h = Hash(identifier);
+  const bool a = FilterBit(list, h & (FilterBits - 1), enter);
+  const bool b = FilterBit(list, (h >> 32) & (FilterBits - 1), enter);
+  return a && b;
+}
+
 static void ByName(NameList* list, const NameNode& n, uint64_t order) {
   RunSortAdd(&list->byName, SpillKey(n.identifier), order, std::string(1, static_cast<char>(n.flag)));
+  if (n.flag) InRaisedFilter(list, n.identifier, true);
 }
 
 // Moves the nodes out, or leaves them all where they are when the log
@@ -158,17 +178,26 @@ void FreeNameList(NameList* list) {
   RunSortFree(&list->byName);
   RunSortFree(&list->corrections);
   list->settled = false;
+  list->raisedFilter.clear();
+  list->raisedFilter.shrink_to_fit();
+  list->foundRaised.clear();
+  list->foundRaised.shrink_to_fit();
 }
 
 bool NameListEmpty(const NameList* list) { return list->nodes.empty() && list->flushed == 0; }
 
+// Flags only rise, so a name found raised stays so.
 bool HasRaisedName(NameList* list, const std::string& identifier) {
   const NameNode* n = FindName(list, identifier);
   if (n && n->flag) return true;
+  if (list->flushed == 0 || !InRaisedFilter(list, identifier, false)) return false;
+  if (list->foundRaised.empty()) list->foundRaised.resize(FoundRaisedSize);
+  const std::string key = SpillKey(identifier);
+  std::string& found = list->foundRaised[Hash(identifier) % FoundRaisedSize];
+  if (found == key) return true;
   bool raised = false;
-  if (list->flushed != 0)
-    RunSortScan(&list->byName, SpillKey(identifier),
-                [&](const SortRecord& r) { raised = raised || r.value[0] != 0; });
+  RunSortScan(&list->byName, key, [&](const SortRecord& r) { raised = raised || r.value[0] != 0; });
+  if (raised) found = key;
   return raised;
 }
 

@@ -39,6 +39,11 @@ struct NameList {
   RunSort byName;        // key: identifier with its first character in lower case; value: flag
   RunSort corrections;   // after SettleNameList, by order: 'd' a repeat, 'r' a raised flag
   bool settled = false;
+  // For HasRaisedName, so that asking again and again costs no pass over
+  // the moved-out names: a bit filter of those entered raised (a name
+  // whose bits are clear is not among them) and the names found raised.
+  std::vector<uint64_t> raisedFilter;
+  std::vector<std::string> foundRaised;
 };
 
 extern NameList ModuleGlobals; // every global of the run (a list that spills)
