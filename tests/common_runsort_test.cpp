@@ -31,10 +31,7 @@ std::vector<SortRecord> RandomRecords(size_t count, unsigned seed) {
 
 std::vector<SortRecord> Drained(RunSort* table) {
   std::vector<SortRecord> out;
-  RunSortDrain(table, [&](const SortRecord& r) {
-    out.push_back(r);
-    return true;
-  });
+  RunSortDrain(table, [&](const SortRecord& r) { out.push_back(r); });
   return out;
 }
 

@@ -141,10 +141,10 @@ void StoreDefinitions() {
   Cache.assign(CacheSize, CachedDefinition{});
 }
 
-// The stored row of identifier and its number, or false.
-bool FindStored(const std::string& identifier, StoredDefinition* out, uint64_t* rowOut) {
+// The cache entry that holds the stored row of identifier, or nullptr.
+CachedDefinition* FindStored(const std::string& identifier) {
   if (DefinitionsMoved) StoreDefinitions();
-  if (StoredCount == 0) return false;
+  if (StoredCount == 0) return nullptr;
   CachedDefinition& c = Cache[std::hash<std::string>()(identifier) % CacheSize];
   if (!(c.used && c.identifier == identifier)) {
     uint64_t low = 0, high = StoredCount;
@@ -152,7 +152,7 @@ bool FindStored(const std::string& identifier, StoredDefinition* out, uint64_t* 
     StoredDefinition d{};
     while (low < high && !found) {
       const uint64_t mid = low + (high - low) / 2;
-      if (!ReadRow(mid, &d)) return false;
+      if (!ReadRow(mid, &d)) return nullptr;
       const int order = ReadKey(d).compare(identifier);
       if (order == 0) {
         found = true;
@@ -163,11 +163,9 @@ bool FindStored(const std::string& identifier, StoredDefinition* out, uint64_t* 
         high = mid;
       }
     }
-    if (!found) return false;
+    if (!found) return nullptr;
   }
-  *out = c.stored;
-  *rowOut = c.row;
-  return true;
+  return &c;
 }
 
 enum { AndId = 9, ApplyId = 14, CondId = 62, DefunId = 67, ForeachId = 97, IfId = 125,
@@ -393,24 +391,19 @@ void NoteDefinitions(CellIndex form) {
 }
 
 bool IsDirectCallee(const std::string& identifier, int argumentCount) {
-  StoredDefinition stored;
-  uint64_t row;
   auto it = Definitions.find(identifier);
-  if (it == Definitions.end() && FindStored(identifier, &stored, &row))
-    return stored.count == 1 && stored.sure && stored.argumentCount == argumentCount;
-  return it != Definitions.end() && it->second.count == 1 && it->second.sure &&
-         it->second.argumentCount == argumentCount;
+  if (it != Definitions.end())
+    return it->second.count == 1 && it->second.sure && it->second.argumentCount == argumentCount;
+  const CachedDefinition* c = FindStored(identifier);
+  return c && c->stored.count == 1 && c->stored.sure && c->stored.argumentCount == argumentCount;
 }
 
 bool TakeDirectName(const std::string& identifier) {
-  StoredDefinition stored;
-  uint64_t row;
-  if (Definitions.find(identifier) == Definitions.end() && FindStored(identifier, &stored, &row)) {
-    if (stored.count > 1 || stored.nameTaken) return false;
-    stored.nameTaken = 1;
-    if (!WriteRow(row, stored)) return false; // then no direct name: always sound
-    Cache[std::hash<std::string>()(identifier) % CacheSize].stored = stored;
-    return true;
+  CachedDefinition* c = Definitions.count(identifier) ? nullptr : FindStored(identifier);
+  if (c) {
+    if (c->stored.count > 1 || c->stored.nameTaken) return false;
+    c->stored.nameTaken = 1; // a row that cannot be written gives no direct name
+    return WriteRow(c->row, c->stored);
   }
   Definition& d = Definitions[identifier];
   if (d.count > 1 || d.nameTaken) return false;

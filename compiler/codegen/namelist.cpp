@@ -210,7 +210,7 @@ static std::string OrderKey(uint64_t order) { // big-endian, so that bytes sort 
 // The names in name order, a name's entries in insertion order: the first
 // entry stays, the others are repeats, and a later raised flag raises it.
 // The nodes still held take part without moving.
-void SettleNameList(NameList* list) {
+static void SettleNameList(NameList* list) {
   if (list->flushed == 0 || list->settled) return;
   list->settled = true;
   for (size_t i = 0; i < list->nodes.size(); ++i) ByName(list, list->nodes[i], list->flushed + i);

@@ -63,10 +63,9 @@ void FreeNameList(NameList* list);
 bool NameListEmpty(const NameList* list);
 // Whether identifier was entered with its flag raised, held or spilled.
 bool HasRaisedName(NameList* list, const std::string& identifier);
-// End of the run: works out the repeats of a list that moved out. Nothing
-// is entered afterwards.
-void SettleNameList(NameList* list);
-// Visits the names of a list in insertion order, each once.
+// Visits the names of a list in insertion order, each once. For the end of
+// the run: a list that moved out is settled then, and nothing is entered
+// afterwards.
 void ForEachName(NameList* list, const std::function<void(const NameNode&)>& visit);
 // The comparison of identifiers described above, and a hash that agrees with it.
 bool SameIdentifier(const std::string& a, const std::string& b);

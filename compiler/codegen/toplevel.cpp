@@ -69,7 +69,6 @@ void DrainFunctionRecords(const std::function<void(const FunctionRecord&)>& visi
       r.cFunctionName = UnpackField(s.value, &at);
       r.argumentCount = std::atoi(UnpackField(s.value, &at).c_str());
       visit(r);
-      return true;
     });
   }
   ClearFunctionRecords();

@@ -186,12 +186,11 @@ bool RunSortSpilled(const RunSort* t) {
   return false;
 }
 
-bool RunCursorOpen(RunSort* t, RunCursor* c) {
+void RunCursorOpen(RunSort* t, RunCursor* c) {
   std::sort(t->held.begin(), t->held.end(), Less);
   std::vector<FILE*> files;
   for (const auto& level : t->runsByLevel) files.insert(files.end(), level.begin(), level.end());
   StartMerge(c, files, &t->held);
-  return true;
 }
 
 void RunSortFree(RunSort* t) {

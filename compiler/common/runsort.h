@@ -38,8 +38,7 @@ void RunSortAdd(RunSort* table, std::string key, uint64_t order, std::string val
 bool RunSortFull(const RunSort* table, size_t extraBytes);
 bool RunSortSpilled(const RunSort* table);
 
-// Visits every record in (key, order) order and empties the table. visit
-// returns false to stop early.
+// Visits every record in (key, order) order and empties the table.
 template <class Visit> void RunSortDrain(RunSort* table, Visit visit);
 
 // Drains the table a key at a time: start gets the first record of a key
@@ -71,7 +70,7 @@ struct RunCursor {
   const std::vector<SortRecord>* held = nullptr; // sorted, read after the files' index
   size_t heldNext = 0;
 };
-bool RunCursorOpen(RunSort* table, RunCursor* cursor); // sorts held, merges to few runs
+void RunCursorOpen(RunSort* table, RunCursor* cursor); // sorts held; the table stays
 bool RunCursorNext(RunCursor* cursor, SortRecord* out);
 void RunCursorClose(RunCursor* cursor);
 
@@ -79,8 +78,7 @@ template <class Visit> void RunSortDrain(RunSort* table, Visit visit) {
   RunCursor cursor;
   RunCursorOpen(table, &cursor);
   SortRecord r;
-  while (RunCursorNext(&cursor, &r))
-    if (!visit(r)) break;
+  while (RunCursorNext(&cursor, &r)) visit(r);
   RunCursorClose(&cursor);
   RunSortFree(table);
 }
@@ -92,13 +90,12 @@ void RunSortDrainGroups(RunSort* table, Start start, Join join, End end) {
   RunSortDrain(table, [&](const SortRecord& r) {
     if (any && r.key == key) {
       join(r);
-      return true;
+      return;
     }
     if (any) end();
     key = r.key;
     any = true;
     start(r);
-    return true;
   });
   if (any) end();
 }
