@@ -121,4 +121,14 @@ void InstallBuiltins (void)
 	}
 #include "builtins.def"
 #undef BUILTIN
+	/* Functions programs call by name only: no entry point of their own. */
+#define LIBRARY(lispname, impl) \
+	{ \
+		int a = InternAtom (lispname); \
+		AtomList [a].Builtin = MakeSubr (lispname, impl, 0); \
+		AtomList [a].Value = AtomList [a].Builtin; \
+	}
+#include "vl.def"
+#include "vlax.def"
+#undef LIBRARY
 }

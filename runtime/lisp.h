@@ -33,6 +33,10 @@ extern "C" {
 #define BUILTIN(cname, lispname, impl) SymExp impl (int argc, SymExp *argv);
 #include "builtins.def"
 #undef BUILTIN
+#define LIBRARY(lispname, impl) SymExp impl (int argc, SymExp *argv);
+#include "vl.def"
+#include "vlax.def"
+#undef LIBRARY
 
 /* Gives every built-in atom its SUBR value (Quelda_Init calls it). */
 void InstallBuiltins (void);
