@@ -2,9 +2,11 @@
    were made. Entity names number graphical objects from 60000014 up, as
    the drawing program of that time printed them, and nongraphical ones
    (records, dictionaries) from 40000014; handles count up in hexadecimal
-   for both. Deleted objects stay until the process ends, so that entdel
-   can restore them and handent can find them. */
+   for both, and a hash of the handles finds an object by its handle.
+   Deleted objects stay until the process ends, so that entdel can restore
+   them and handent can find them. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "drawing.h"
@@ -18,8 +20,12 @@ static int Count, Capacity;
 /* Object indexes by entity name number, one list per range. */
 static int *Graphical, *Other;
 static int GraphicalCount, OtherCount;
-static long HandleSeed = 1;
+static unsigned long long HandleSeed = 1;
 static int Ready;
+
+/* Open addressing over the handles, at most half full. */
+static DrawObject **Handles;
+static size_t HandleSlots, HandleCount;
 
 static void *Grow (void *old, size_t used, size_t size)
 {
@@ -28,10 +34,50 @@ static void *Grow (void *old, size_t used, size_t size)
 	return p;
 }
 
-DrawObject *NewObject (int kind, SymExp groups)
+/* Handles compare without leading zeros and without case. */
+static const char *HandleKey (const char *handle)
 {
-	DrawObject *o = LispAlloc (sizeof *o);
-	int graphical = kind == OBJ_ENTITY || kind == OBJ_SUBENTITY;
+	while (*handle == '0' && handle [1] != '\0') ++handle;
+	return handle;
+}
+
+static size_t HandleHash (const char *key)
+{
+	size_t h = 5381;
+	for (; *key; ++key) h = h * 33 + (unsigned char) (*key >= 'a' && *key <= 'z' ? *key - 32 : *key);
+	return h;
+}
+
+static DrawObject **HandleSlot (const char *handle)
+{
+	const char *key = HandleKey (handle);
+	size_t i;
+	if (HandleSlots == 0) return NULL;
+	for (i = HandleHash (key) & (HandleSlots - 1);; i = (i + 1) & (HandleSlots - 1))
+		if (Handles [i] == NULL || SameName (HandleKey (Handles [i]->Handle), key)) return &Handles [i];
+}
+
+static void IndexHandle (DrawObject *o)
+{
+	DrawObject **slot;
+	if (2 * (HandleCount + 1) > HandleSlots) {
+		DrawObject **old = Handles;
+		size_t n = HandleSlots;
+		HandleSlots = n ? n * 2 : 256;
+		Handles = LispAlloc (HandleSlots * sizeof *Handles);
+		HandleCount = 0;
+		for (size_t i = 0; i < n; ++i)
+			if (old [i] != NULL) { *HandleSlot (old [i]->Handle) = old [i]; ++HandleCount; }
+	}
+	slot = HandleSlot (o->Handle);
+	if (*slot == NULL) ++HandleCount;
+	*slot = o;
+}
+
+/* Appends an object with its name; the handle is the caller's. */
+static void Append (DrawObject *o)
+{
+	int graphical = o->Kind == OBJ_ENTITY || o->Kind == OBJ_SUBENTITY;
 	if (Count == Capacity) {
 		int capacity = Capacity ? Capacity * 2 : 64;
 		Objects = Grow (Objects, Count * sizeof *Objects, capacity * sizeof *Objects);
@@ -39,9 +85,6 @@ DrawObject *NewObject (int kind, SymExp groups)
 		Other = Grow (Other, OtherCount * sizeof (int), capacity * sizeof (int));
 		Capacity = capacity;
 	}
-	o->Kind = kind;
-	o->Groups = groups;
-	snprintf (o->Handle, sizeof o->Handle, "%lX", HandleSeed++);
 	if (graphical) {
 		Graphical [GraphicalCount++] = Count;
 		o->Id = GRAPHICAL_BASE + ID_STEP * GraphicalCount;
@@ -49,8 +92,48 @@ DrawObject *NewObject (int kind, SymExp groups)
 		Other [OtherCount++] = Count;
 		o->Id = OTHER_BASE + ID_STEP * OtherCount;
 	}
+	o->Index = Count;
 	Objects [Count++] = o;
+}
+
+static void NewHandle (DrawObject *o)
+{
+	if (HandleSlots == 0) {
+		HandleSlots = 256;
+		Handles = LispAlloc (HandleSlots * sizeof *Handles);
+	}
+	do snprintf (o->Handle, sizeof o->Handle, "%llX", HandleSeed++);
+	while (*HandleSlot (o->Handle) != NULL);
+	IndexHandle (o);
+}
+
+DrawObject *NewObject (int kind, SymExp groups)
+{
+	DrawObject *o = LispAlloc (sizeof *o);
+	o->Kind = kind;
+	o->Groups = groups;
+	NewHandle (o);
+	Append (o);
 	return o;
+}
+
+int AdoptObject (DrawObject *o)
+{
+	int kept = o->Handle [0] != '\0' && (HandleSlots == 0 || *HandleSlot (o->Handle) == NULL);
+	if (kept) IndexHandle (o);
+	else NewHandle (o);
+	Append (o);
+	return kept;
+}
+
+unsigned long long NextHandle (void)
+{
+	return HandleSeed;
+}
+
+void SetNextHandle (unsigned long long seed)
+{
+	HandleSeed = seed;
 }
 
 DrawObject *ObjectOfName (SymExp ename)
@@ -81,17 +164,13 @@ int ObjectCount (void)
 
 int ObjectIndex (const DrawObject *object)
 {
-	for (int i = Count - 1; i >= 0; --i)
-		if (Objects [i] == object) return i;
-	return -1;
+	return object->Index < Count && Objects [object->Index] == object ? object->Index : -1;
 }
 
 DrawObject *ObjectOfHandle (const char *handle)
 {
-	while (*handle == '0' && handle [1] != '\0') ++handle;
-	for (int i = 0; i < Count; ++i)
-		if (SameName (Objects [i]->Handle, handle)) return Objects [i];
-	return NULL;
+	DrawObject **slot = HandleSlot (handle);
+	return slot != NULL ? *slot : NULL;
 }
 
 SymExp NameOf (const DrawObject *object)
@@ -139,20 +218,56 @@ DrawObject *NamedObjectDictionary (void)
 	return RootDictionary;
 }
 
+/* What every drawing holds: layer 0, the continuous linetype, the
+   standard text style and the program's own application name. */
+static void AddDefaults (void)
+{
+	if (FindRecord ("LTYPE", "CONTINUOUS") == NULL)
+		AddRecord ("LTYPE", Cons (Cons (MakeNumber (2), MakeString ("CONTINUOUS")),
+			Cons (Cons (MakeNumber (3), MakeString ("Solid line")), NULL)));
+	if (FindRecord ("LAYER", "0") == NULL)
+		AddRecord ("LAYER", Cons (Cons (MakeNumber (2), MakeString ("0")), NULL));
+	if (FindRecord ("STYLE", "STANDARD") == NULL)
+		AddRecord ("STYLE", Cons (Cons (MakeNumber (2), MakeString ("STANDARD")), NULL));
+	if (FindRecord ("APPID", "ACAD") == NULL)
+		AddRecord ("APPID", Cons (Cons (MakeNumber (2), MakeString ("ACAD")), NULL));
+}
+
+/* A new drawing: the defaults and the named object dictionary with its
+   two standard dictionaries. */
 void EnsureDrawing (void)
 {
 	if (Ready) return;
 	Ready = 1;
-	/* What a new drawing holds: layer 0, the continuous linetype, the
-	   standard text style, the program's own application name, and the
-	   named object dictionary with its two standard dictionaries. */
-	AddRecord ("LTYPE", Cons (Cons (MakeNumber (2), MakeString ("CONTINUOUS")),
-		Cons (Cons (MakeNumber (3), MakeString ("Solid line")), NULL)));
-	AddRecord ("LAYER", Cons (Cons (MakeNumber (2), MakeString ("0")), NULL));
-	AddRecord ("STYLE", Cons (Cons (MakeNumber (2), MakeString ("STANDARD")), NULL));
-	AddRecord ("APPID", Cons (Cons (MakeNumber (2), MakeString ("ACAD")), NULL));
+	AddDefaults ();
 	RootDictionary = AddDictionary (NULL, NULL);
 	AddDictionary (RootDictionary, "ACAD_GROUP");
 	AddDictionary (RootDictionary, "ACAD_MLINESTYLE");
+	SysvarForce ("DBMOD", MakeNumber (0));
+}
+
+void DrawingReset (void)
+{
+	Count = GraphicalCount = OtherCount = 0;
+	Handles = NULL;
+	HandleSlots = HandleCount = 0;
+	HandleSeed = 1;
+	RootDictionary = NULL;
+	Ready = 1;	/* what the file lacks is added by DrawingReady */
+	ResetTableCursors ();
+}
+
+/* The defaults a drawing file lacks are not added: what was read is what
+   is written (layer 0 is made when it is first needed). */
+void DrawingReady (DrawObject *root)
+{
+	if (root == NULL) {
+		/* A file without dictionaries keeps its handle seed: the new
+		   root is never written there, and later handles skip its own. */
+		unsigned long long seed = HandleSeed;
+		root = AddDictionary (NULL, NULL);
+		HandleSeed = seed;
+	}
+	RootDictionary = root;
 	SysvarForce ("DBMOD", MakeNumber (0));
 }

@@ -23,8 +23,12 @@ enum ObjectKind {
 	OBJ_ENTITY,	/* a main entity of the drawing or of a block */
 	OBJ_SUBENTITY,	/* VERTEX, ATTRIB, SEQEND after their main entity */
 	OBJ_RECORD,	/* an entry of a symbol table */
-	OBJ_DICTIONARY	/* a dictionary of nongraphical objects */
+	OBJ_DICTIONARY,	/* a dictionary of nongraphical objects */
+	OBJ_OBJECT	/* another nongraphical object of a drawing file, kept as its groups */
 };
+
+/* What a drawing file gave an object (Flags). */
+enum { OF_READ = 1, OF_HANDLE = 2, OF_H105 = 4 /* the handle is its group 105 */ };
 
 typedef struct DrawObject {
 	long Id;		/* the number an entity name prints */
@@ -32,10 +36,14 @@ typedef struct DrawObject {
 	int Deleted;
 	int Block;		/* owning block record's index + 1; 0: the drawing */
 	int Main;		/* a subentity's main entity (index + 1) */
-	char Handle [12];	/* hexadecimal, upper case */
+	int Index;		/* its place in ObjectAt's order */
+	int Flags;		/* OF_ bits */
+	int HandleAt;		/* read: the groups before its handle (0: after the type) */
+	char Handle [17];	/* hexadecimal, upper case, up to 64 bits */
 	const char *Table;	/* a record's table: "LAYER", "BLOCK" ... */
 	SymExp Groups;		/* ((0 . type) groups...) without -1 and 5 */
 	SymExp Xdata;		/* ((app groups...) ...), the -3 group's body */
+	SymExp End;		/* a block read from a file: its ENDBLK's groups */
 } DrawObject;
 
 /* Creates the default tables and variables once; every built-in of the
@@ -55,6 +63,18 @@ int IsLiveEntity (const DrawObject *object);
 int IsVisibleInChain (const DrawObject *object);
 void MarkModified (int bits);			/* DBMOD bits */
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
+
+/* Opening a drawing file: the objects go, every object of the file is
+   adopted in its order, and the drawing is declared ready with its root
+   dictionary (NULL: a new one). Adopting keeps
+   the object's Handle when it is free and gives it a new one otherwise
+   (0 then). */
+void DrawingReset (void);
+int AdoptObject (DrawObject *object);
+void DrawingReady (DrawObject *root);
+/* The next handle a new object gets, as a number. */
+unsigned long long NextHandle (void);
+void SetNextHandle (unsigned long long seed);
 
 /* ---- Groups (groups.c) ------------------------------------------------ */
 
@@ -88,6 +108,8 @@ DrawObject *FindRecord (const char *table, const char *name);
 /* A record of the table, with the table's default groups for what the
    list leaves out; NULL when the name is taken or invalid. */
 DrawObject *AddRecord (const char *table, SymExp groups);
+/* tblnext starts again in every table (a drawing was opened). */
+void ResetTableCursors (void);
 /* A layer by name, made with the default colour and linetype when new. */
 DrawObject *LayerOf (const char *name, int make);
 int ValidSymbolName (const char *name, int pipe);
@@ -144,6 +166,9 @@ enum SysvarStatus { SV_OK, SV_UNKNOWN, SV_READONLY, SV_BADVALUE };
 int SysvarSet (const char *name, SymExp value);
 /* Values only the drawing changes (CMDACTIVE, DBMOD ...). */
 void SysvarForce (const char *name, SymExp value);
+/* A variable's kind ('I', 'R', 'S', '2', '3') when the drawing keeps it;
+   0 for unknown ones and those worked out when asked (clocks, places). */
+int SysvarKind (const char *name);
 double SysvarReal (const char *name);
 int SysvarInt (const char *name);
 const char *SysvarText (const char *name);

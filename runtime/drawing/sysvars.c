@@ -342,6 +342,9 @@ static SymExp WithSlash (const char *dir)
 
 static SymExp Place (const char *name)
 {
+	if (strcmp (name, "DWGPREFIX") == 0 && IsString (Values [Find (name)])
+		&& StringText (Values [Find (name)]) [0] != '\0')
+		return Values [Find (name)];	/* the directory of the drawing opened or saved */
 	if (strcmp (name, "DWGPREFIX") == 0 || strcmp (name, "ACADPREFIX") == 0) {
 		char *cwd = getcwd (NULL, 0);
 		SymExp v = WithSlash (cwd ? cwd : ".");
@@ -371,6 +374,12 @@ void SysvarForce (const char *name, SymExp value)
 {
 	int i = Find (name);
 	if (i >= 0) Values [i] = value;
+}
+
+int SysvarKind (const char *name)
+{
+	int i = Find (name);
+	return i < 0 || (Table [i].Flags & (CLOCK | PLACE)) ? 0 : Table [i].Kind;
 }
 
 double SysvarReal (const char *name)

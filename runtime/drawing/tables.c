@@ -188,6 +188,11 @@ static void InitCursors (void)
 	for (int i = 0; i < TABLE_COUNT; ++i) Cursor [i] = -1;
 }
 
+void ResetTableCursors (void)
+{
+	CursorsSet = 0;
+}
+
 /* (tblsearch table-name symbol [setnext]) */
 SymExp Fn_Tblsearch (int argc, SymExp *argv)
 {

@@ -23,4 +23,14 @@ void SetAdsArguments (struct resbuf *args);
 /* From here a Ctrl-C cancels the running command at its next check. */
 void StartBreakHandling (void);
 
+/* ---- Drawing files (drawingfile.c) ----------------------------------- */
+
+/* Takes --drawing, --save and --picture out of the command line; 0 after
+   a message when one lacks its file. */
+int HostDrawingOptions (int *argc, char *argv []);
+/* Opens the drawing asked for; 0 after a message when it cannot. */
+int HostOpenDrawing (void);
+/* Saves and draws what was asked for; 0 after a message on a failure. */
+int HostSaveDrawing (void);
+
 #endif

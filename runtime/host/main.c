@@ -217,12 +217,14 @@ static void *RunHost (void *p)
 	StartOutput ();
 	initApp (run->argc, run->argv, &FunctionCount);
 	BindFunctions ();
+	if (!HostOpenDrawing ()) { Failed = 2; return NULL; }
 	RunStartup ();
 	if (run->argc > 1) {
 		for (int i = 1; i < run->argc; ++i) RunLine (run->argv [i]);
 	} else {
 		CommandPrompt ();
 	}
+	if (!HostSaveDrawing ()) Failed = 2;
 	fflush (stdout);
 	return NULL;
 }
@@ -268,10 +270,11 @@ int main (int argc, char *argv [])
 {
 	struct HostRun run = { argc, argv };
 	int onMainThread = BigMainStack (argv);
+	if (!HostDrawingOptions (&run.argc, run.argv)) return 2;
 	/* One marker thread: parallel marking of the small heaps of Lisp
 	   programs costs more in hand-overs than it saves. */
 	if (getenv ("GC_MARKERS") == NULL) GC_set_markers_count (1);
 	GC_INIT ();
 	if (onMainThread || !RunOnBigStack (&run)) RunHost (&run);
-	return Failed ? 1 : 0;
+	return Failed;
 }
