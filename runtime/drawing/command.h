@@ -57,5 +57,14 @@ extern const Form UnknownCommand, VariableCommand;
 int TakesNoAnswer (const Form *form);
 /* What an ending command leaves in the drawing (a polyline drawn so far). */
 void FinishCommand (Command *c);
+/* One answer to a command's "Select objects:"; 1 when the selection ended. */
+int CommandSelecting (Command *c, SymExp a);
+
+/* ---- The drawing's file (dwgfiles.c) ---------------------------------- */
+
+int StepDxfin (Command *c, SymExp a);
+int StepDxfout (Command *c, SymExp a);
+int StepSave (Command *c, SymExp a);
+void QuickSave (Command *c);
 
 #endif

@@ -649,6 +649,11 @@ int DxfSave (const char *path, int precision, SelectionSet *selection, char *mes
 				cp = StringText (Cdr (Car (Cdr (Car (v)))));
 		w.Codepage = DxfCodepageOpen (cp, 1);
 	}
+	if (stat (target, &st) == 0 && !S_ISREG (st.st_mode)) {
+		free (real);
+		snprintf (message, size, "%s: not a regular file; the drawing is not written there", path);
+		return -1;
+	}
 	scratch = malloc (strlen (target) + 16);
 	if (scratch == NULL) { free (real); snprintf (message, size, "%s: not enough memory", path); return -1; }
 	strcpy (scratch, target);

@@ -141,6 +141,11 @@ static int Selecting (Command *c, SymExp a)
 	return 0;
 }
 
+int CommandSelecting (Command *c, SymExp a)
+{
+	return Selecting (c, a);
+}
+
 static void EraseSelection (Command *c)
 {
 	for (int i = 0; c->Selection != NULL && i < c->Selection->Count; ++i) {
@@ -982,6 +987,7 @@ static const Form Forms [] = {
 	{ "COLOR", StepFixed, 1 }, { "COLOUR", StepFixed, 1 }, { "COPYBASE", StepBaseSelect, 0 }, { "COPY", StepSelectThen, 2 },
 	{ "DIST", StepFixed, 2 }, { "DIVIDE", StepDivide, 0 }, { "DONUT", StepDonut, 0 },
 	{ "DOUGHNUT", StepDonut, 0 }, { "DRAWORDER", StepSelectThen, 1 }, { "DTEXT", StepText, 1 },
+	{ "DXFIN", StepDxfin, 0 }, { "DXFOUT", StepDxfout, 0 },
 	{ "ELEV", StepFixed, 2 }, { "ELLIPSE", StepAnswers, 3 }, { "END", StepFixed, 0 },
 	{ "ERASE", StepSelectThen, 0 }, { "EXPLODE", StepFixed, 1 }, { "EXTEND", StepSelectLoop, 0 },
 	{ "FILL", StepFixed, 1 }, { "FILLET", StepFillet, 0 }, { "GRID", StepFixed, 1 },
@@ -996,7 +1002,7 @@ static const Form Forms [] = {
 	{ "QTEXT", StepFixed, 1 }, { "QUIT", StepFixed, 1 }, { "RECTANG", StepRectang, 0 },
 	{ "RECTANGLE", StepRectang, 0 }, { "REDRAW", StepFixed, 0 }, { "REDRAWALL", StepFixed, 0 },
 	{ "REGEN", StepFixed, 0 }, { "REGENALL", StepFixed, 0 }, { "ROTATE", StepSelectThen, 2 },
-	{ "SAVE", StepFixed, 1 }, { "SAVEAS", StepFixed, 1 }, { "SCALE", StepSelectThen, 2 },
+	{ "SAVE", StepSave, 0 }, { "SAVEAS", StepSave, 0 }, { "SCALE", StepSelectThen, 2 },
 	{ "SELECT", StepSelectThen, 0 }, { "SETBYLAYER", StepSelectThen, 2 }, { "SETVAR", StepSetvar, 0 }, { "SNAP", StepFixed, 1 },
 	{ "SOLID", StepLoop, 0 }, { "STRETCH", StepSelectThen, 2 }, { "STYLE", StepStyle, 0 },
 	{ "TEXT", StepText, 0 }, { "TRIM", StepSelectLoop, 0 }, { "UCS", StepUcs, 0 },
@@ -1024,5 +1030,6 @@ void FinishCommand (Command *c)
 	const char *name = c->Form->Name;
 	if (strcmp (name, "PLINE") == 0) MakePolyline (c->Vertices, c->Phase == 1);
 	if (strcmp (name, "3DPOLY") == 0) MakePolyline (c->Vertices, 8 | (c->Flag ? 1 : 0));
+	if (strcmp (name, "QSAVE") == 0) QuickSave (c);
 	if (c->Selection != NULL) SetPrevious (c->Selection);
 }
