@@ -2,7 +2,10 @@
    again, as a compiled program's --drawing and --save do; for the tests of
    real drawings and for the drawing benchmark.
 
-     dxfcopy IN OUT [--times]     --times prints the seconds of each step
+     dxfcopy IN OUT [--times] [--eval TEXT]
+                                  --times prints the seconds of each step;
+                                  --eval evaluates AutoLISP on the drawing
+                                  before it is saved
      dxfcopy --floor IN OUT       the least a reader and writer do: the
                                   file's lines read and written again */
 #define _GNU_SOURCE
@@ -46,8 +49,13 @@ static int Floor (const char *in, const char *out)
 int main (int argc, char *argv [])
 {
 	char message [1024];
-	int times = argc > 3 && strcmp (argv [3], "--times") == 0;
+	int times = 0;
+	const char *eval = NULL;
 	double t0, t1, t2;
+	for (int i = 3; i < argc; ++i) {
+		if (strcmp (argv [i], "--times") == 0) times = 1;
+		else if (strcmp (argv [i], "--eval") == 0 && i + 1 < argc) eval = argv [++i];
+	}
 	if (argc >= 4 && strcmp (argv [1], "--floor") == 0) return Floor (argv [2], argv [3]);
 	if (argc < 3) {
 		fputs ("usage: dxfcopy IN OUT [--times] | dxfcopy --floor IN OUT\n", stderr);
@@ -59,6 +67,16 @@ int main (int argc, char *argv [])
 	if (DxfOpen (argv [1], 1, message, sizeof message) != 0) {
 		fprintf (stderr, "%s\n", message);
 		return 1;
+	}
+	t1 = Now ();
+	for (const char *text = eval; text != NULL;) {
+		SymExp form;
+		const char *end;
+		int status = ReadDatum (text, &end, &form);
+		if (status <= 0) break;
+		Eval (form);
+		if (ERROR) { fprintf (stderr, "dxfcopy: the expression failed\n"); return 1; }
+		text = end;
 	}
 	t1 = Now ();
 	if (DxfSave (argv [2], -1, NULL, message, sizeof message) != 0) {

@@ -99,6 +99,7 @@ SymExp DxfWithMarkers (const char *type, SymExp groups, int record)
 	size_t count = record ? sizeof Records / sizeof Records [0] : sizeof Entities / sizeof Entities [0];
 	if (n < 0) return groups;
 	used = LispAllocAtomic ((size_t) n + 1);
+	memset (used, 0, (size_t) n + 1);
 	for (size_t k = 0; k < count; ++k)
 		if (strcmp (forms [k].Type, type) == 0) classes = forms [k].Classes;
 	if (!record && strcmp (type, "VERTEX") == 0) classes = VertexClass (rest);

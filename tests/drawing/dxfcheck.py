@@ -8,6 +8,9 @@ library (ezdxf) and against the file they were read from.
                             ezdxf reads FILE and its audit finds no error
                             (none that ORIGINAL does not have itself)
   dxfcheck.py entities FILE prints type, layer and colour of each entity
+  dxfcheck.py batch LIST    for each line "ORIGINAL WRITTEN" of LIST: same
+                            and audit against the original; a line for each
+                            failure, then "checked N, failed M"
 """
 import sys
 
@@ -93,7 +96,31 @@ def entities(path):
     return 0
 
 
+def batch(listing):
+    import contextlib
+    import io
+    failed = checked = 0
+    with open(listing) as f:
+        pairs = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    for original, written in pairs:
+        checked += 1
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            try:
+                bad = same(original, written) or audit(written, original)
+            except Exception as e:  # a file that does not even parse
+                print(f"{type(e).__name__}: {e}")
+                bad = 1
+        if bad:
+            failed += 1
+            print(f"FAIL {original}: {out.getvalue().strip().splitlines()[0] if out.getvalue().strip() else ''}")
+    print(f"checked {checked}, failed {failed}")
+    return 1 if failed else 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "batch":
+        sys.exit(batch(sys.argv[2]))
     what = sys.argv[1]
     if what == "same":
         sys.exit(same(sys.argv[2], sys.argv[3]))
