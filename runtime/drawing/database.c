@@ -48,13 +48,17 @@ static size_t HandleHash (const char *key)
 	return h;
 }
 
+/* Objects keep their handles in capitals without leading zeros. */
 static DrawObject **HandleSlot (const char *handle)
 {
-	const char *key = HandleKey (handle);
-	size_t i;
+	char key [17];
+	size_t i, n = 0;
 	if (HandleSlots == 0) return NULL;
+	for (handle = HandleKey (handle); *handle && n < sizeof key - 1; ++handle)
+		key [n++] = (char) (*handle >= 'a' && *handle <= 'z' ? *handle - 32 : *handle);
+	key [n] = '\0';
 	for (i = HandleHash (key) & (HandleSlots - 1);; i = (i + 1) & (HandleSlots - 1))
-		if (Handles [i] == NULL || SameName (HandleKey (Handles [i]->Handle), key)) return &Handles [i];
+		if (Handles [i] == NULL || strcmp (Handles [i]->Handle, key) == 0) return &Handles [i];
 }
 
 static void IndexHandle (DrawObject *o)

@@ -18,6 +18,8 @@
    when the file cannot be read, the drawing then left as it was. Warnings
    about what was tolerated go to standard error. */
 int DxfOpen (const char *path, int whole, char *message, size_t size);
+/* Warnings are said unless this is 0. */
+extern int DxfWarnings;
 
 /* Writes the drawing in the version it was read in (Release 12 for a new
    drawing), to a scratch file in the target's directory that is renamed

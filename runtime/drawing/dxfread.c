@@ -66,10 +66,12 @@ static int Fail (Reader *r, const char *format, ...)
 	return 0;
 }
 
+int DxfWarnings = 1;
+
 static void Warn (Reader *r, long line, const char *format, ...)
 {
 	va_list ap;
-	if (++r->Warnings > MAX_WARNINGS) return;
+	if (++r->Warnings > MAX_WARNINGS || !DxfWarnings) return;
 	fflush (LispOutput);
 	fprintf (stderr, r->Binary ? "%s: byte %ld: warning: " : "%s:%ld: warning: ", r->Path, line);
 	va_start (ap, format);
@@ -181,7 +183,7 @@ static int ReadBinaryString (Reader *r)
 
 static int NextBinaryGroup (Reader *r)
 {
-	unsigned char b [8];
+	unsigned char b [8] = { 0 };
 	int code;
 	r->GroupLine = r->Line;
 	if (r->ShortCodes) {
@@ -228,7 +230,7 @@ static int NextBinaryGroup (Reader *r)
 		r->Integer = b [0];
 		return 1;
 	case DK_BINARY: {
-		unsigned char n;
+		unsigned char n = 0;
 		static const char hex [] = "0123456789ABCDEF";
 		char *text;
 		if (!ReadBytes (r, &n, 1) || !Fill (r, n)) return r->Failed ? 0 : Fail (r, "the file ends inside a group");
@@ -364,7 +366,12 @@ static int TakeHandle (Reader *r, Stage *s, char *out, long line)
 	}
 	v = strtoull (r->Text, &end, 16);
 	if (v > s->MaxHandle) s->MaxHandle = v;
-	memcpy (out, r->Text, r->Length + 1);
+	/* Kept as the drawing keeps its own: upper case, no leading zeros. */
+	{
+		const char *t = r->Text;
+		while (*t == '0' && t [1] != '\0') ++t;
+		strcpy (out, t);
+	}
 	for (char *p = out; *p; ++p) if (*p >= 'a' && *p <= 'f') *p = (char) (*p - 32);
 	return 1;
 }
@@ -497,10 +504,13 @@ static SymExp ReadRaw (Reader *r)
 	return NULL;
 }
 
+/* The drawing's own name of a table; the blocks of the BLOCKS section are
+   its table "BLOCK", so a TABLE of that name in a file is kept apart. */
 static const char *CanonicalTable (const char *name)
 {
 	const char *t = TableName (name);
 	if (t != NULL && strcmp (t, "BLOCK") != 0) return t;
+	if (t != NULL) return "BLOCK table of the file";
 	return SameName (name, "BLOCK_RECORD") ? "BLOCK_RECORD" : LispStrdup (name);
 }
 
@@ -801,14 +811,14 @@ static void CommitWhole (Reader *r, Stage *s, const char *path)
 		DrawObject *o = s->Objects [i];
 		char was [17];
 		memcpy (was, o->Handle, sizeof was);
-		if (!AdoptObject (o) && (o->Flags & (OF_HANDLE | OF_H105)) && ++taken <= MAX_WARNINGS) {
+		if (!AdoptObject (o) && (o->Flags & (OF_HANDLE | OF_H105)) && ++taken <= MAX_WARNINGS && DxfWarnings) {
 			fflush (LispOutput);
 			fprintf (stderr, "%s: warning: handle %s of a %s is taken; it is given %s\n",
 				r->Path, was, TypeOf (o), o->Handle);
 		}
 		if (o->Kind == OBJ_DICTIONARY && root == NULL) root = o;
 	}
-	if (taken > MAX_WARNINGS) fprintf (stderr, "%s: warning: %d handles in all were taken\n", r->Path, taken);
+	if (taken > MAX_WARNINGS && DxfWarnings) fprintf (stderr, "%s: warning: %d handles in all were taken\n", r->Path, taken);
 	for (int i = 0; i < s->Count; ++i) {
 		DrawObject *o = s->Objects [i];
 		if (o->Kind == OBJ_SUBENTITY && o->Main > 0 && strcmp (TypeOf (o), "SEQEND") == 0)
@@ -915,6 +925,9 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 		r.GroupLine = 1;
 		Fail (&r, "not a drawing file (binary data that is not DXF)");
 	}
+	/* What reading allocates stays, but for a little: collecting on the
+	   way would only mark the growing drawing again and again. */
+	GC_disable ();
 	ok = !r.Failed && ReadFile (&r, &s);
 	close (r.Fd);
 	free (r.Buffer);
@@ -923,8 +936,9 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 		if (whole) CommitWhole (&r, &s, path);
 		else CommitMerge (&s);
 	}
+	GC_enable ();
 	DxfCodepageClose (r.Codepage);
-	if (r.Warnings > MAX_WARNINGS)
+	if (r.Warnings > MAX_WARNINGS && DxfWarnings)
 		fprintf (stderr, "%s: warning: %d warnings in all\n", path, r.Warnings);
 	return ok ? 0 : -1;
 }

@@ -4,6 +4,8 @@ library (ezdxf) and against the file they were read from.
 
   dxfcheck.py same A B      A and B hold the same sections and groups, in
                             order; numbers equal in value
+  dxfcheck.py twins A B     the same, for two saves of one drawing by the
+                            library (its GUIDs and times differ)
   dxfcheck.py audit FILE [ORIGINAL]
                             ezdxf reads FILE and its audit finds no error
                             (none that ORIGINAL does not have itself)
@@ -41,7 +43,13 @@ def handle(code):
     return code in (5, 105) or 320 <= code <= 369 or 390 <= code <= 399 or code in (480, 481, 1005)
 
 
-def same(a, b):
+# What the library writes anew at every save, so that two saves of one
+# drawing differ there: the drawing's GUIDs, its times, its own stamp.
+VOLATILE = (b"$VERSIONGUID", b"$FINGERPRINTGUID", b"$TDUPDATE", b"$TDUUPDATE", b"$TDINDWG")
+
+
+def same(a, b, twins=False):
+    """twins: two saves of one drawing by the library, volatile values aside."""
     ga, gb = groups(a), groups(b)
     section = "?"
     for i in range(max(len(ga), len(gb))):
@@ -49,6 +57,8 @@ def same(a, b):
             print(f"{b}: {len(gb)} groups, {a}: {len(ga)} (section {section})")
             return 1
         (ca, va), (cb, vb) = ga[i], gb[i]
+        if twins and ca == cb and (ga[i - 1][1] in VOLATILE or (ca in (1, 1000) and b" @ " in va)):
+            continue
         if ca == 2 and i > 0 and ga[i - 1] == (0, b"SECTION"):
             section = va.decode("latin-1")
         equal = ca == cb
@@ -124,6 +134,8 @@ if __name__ == "__main__":
     what = sys.argv[1]
     if what == "same":
         sys.exit(same(sys.argv[2], sys.argv[3]))
+    if what == "twins":
+        sys.exit(same(sys.argv[2], sys.argv[3], twins=True))
     if what == "audit":
         sys.exit(audit(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None))
     if what == "entities":

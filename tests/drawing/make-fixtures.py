@@ -2,13 +2,15 @@
 """Writes the small drawings of tests/drawing/fixtures, one per version from
 Release 12 to 2018, with Debian's ezdxf (an independent DXF library): the
 entities of each version, a block with an attribute, an insert, xdata,
-text in the code page. Run again only to change the fixtures."""
+text in the code page; three of them as binary files too (binary/). Run
+again only to change the fixtures."""
 import os
 import sys
 
 import ezdxf
 
 VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
+BINARY = ["R12", "R2000", "R2018"]
 
 
 def make(version, path):
@@ -42,6 +44,10 @@ def make(version, path):
         hatch.paths.add_polyline_path([(30, 0), (35, 0), (35, 5)], is_closed=True)
         msp.add_linear_dim(base=(0, -2), p1=(0, 0), p2=(10, 0)).render()
     doc.saveas(path)
+    if version in BINARY:
+        # The same drawing as a binary file, beside its text twin.
+        os.makedirs(os.path.join(os.path.dirname(path), "binary"), exist_ok=True)
+        doc.saveas(os.path.join(os.path.dirname(path), "binary", os.path.basename(path)), fmt="bin")
 
 
 if __name__ == "__main__":
