@@ -72,7 +72,8 @@ typedef struct DxfLayout {
 	int Binary;		/* read from a binary file */
 	/* HEADER: ((name groups...) ...) in file order, each variable with
 	   the value read, so that one the program did not change is written
-	   as it came. */
+	   as it came; (nil) where the file ended the section early and went
+	   on with more variables. */
 	SymExp Header;
 	SymExp Classes;		/* the CLASSES section's groups, or NULL */
 	SymExp Sections;	/* ((position name groups...) ...) sections kept whole */
@@ -89,6 +90,8 @@ typedef struct DxfLayout {
 
 /* The layout of the drawing's file; a new drawing's is Release 12's. */
 DxfLayout *DrawingLayout (void);
+/* A header entry's name, NULL for the (nil) of an early end. */
+const char *DxfVariableName (SymExp entry);
 /* DWGNAME, DWGPREFIX and DWGTITLED for the drawing's file. */
 void DxfNameDrawing (const char *path);
 /* A header variable's value as the system variable of the kind keeps it

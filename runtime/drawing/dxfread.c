@@ -453,7 +453,7 @@ static int ReadHeader (Reader *r, Stage *s)
 			/* Variables after the ENDSEC, as some programs write them:
 			   kept, with the ENDSEC where it was. */
 			Warn (r, r->GroupLine, "header variables after the header's ENDSEC");
-			*tail = Cons (Cons (MakeString (""), NULL), NULL);
+			*tail = Cons (Cons (NULL, NULL), NULL);
 			tail = &Cdr (*tail);
 			values = NULL;
 			continue;
@@ -473,16 +473,16 @@ static int ReadHeader (Reader *r, Stage *s)
 	if (r->Failed) return 0;
 	s->Layout->Header = head;
 	for (SymExp v = head; IsCons (v); v = Cdr (v)) {
-		const char *name = StringText (Car (Car (v)));
+		const char *name = DxfVariableName (Car (v));
 		SymExp value = SafeCdr (SafeCar (Cdr (Car (v))));
-		if (SameName (name, "ACADVER") && IsString (value)) {
+		if (name != NULL && SameName (name, "ACADVER") && IsString (value)) {
 			snprintf (s->Layout->Version, sizeof s->Layout->Version, "%s", StringText (value));
 			s->Layout->Number = DxfVersionNumber (StringText (value));
 		}
 	}
 	for (SymExp v = head; IsCons (v); v = Cdr (v)) {
 		SymExp value = SafeCdr (SafeCar (Cdr (Car (v))));
-		if (SameName (StringText (Car (Car (v))), "DWGCODEPAGE") && IsString (value)
+		if (DxfVariableName (Car (v)) != NULL && SameName (DxfVariableName (Car (v)), "DWGCODEPAGE") && IsString (value)
 			&& s->Layout->Number < 1021)
 			r->Codepage = DxfCodepageOpen (StringText (value), 0);
 	}
@@ -701,6 +701,11 @@ static int ReadFile (Reader *r, Stage *s)
 static DxfLayout Layout = { "AC1009", 1009, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0, 0, 0, 0, 0 };
 static char *Path;	/* malloc memory */
 
+const char *DxfVariableName (SymExp entry)
+{
+	return IsCons (entry) && IsString (Car (entry)) ? StringText (Car (entry)) : NULL;
+}
+
 DxfLayout *DrawingLayout (void)
 {
 	return &Layout;
@@ -764,8 +769,8 @@ SymExp DxfHeaderValue (int kind, SymExp groups)
 static void LoadHeader (SymExp header)
 {
 	for (SymExp v = header; IsCons (v); v = Cdr (v)) {
-		const char *name = StringText (Car (Car (v)));
-		int kind = SysvarKind (name);
+		const char *name = DxfVariableName (Car (v));
+		int kind = name != NULL ? SysvarKind (name) : 0;
 		SymExp value;
 		if (kind == 0 || !KeptFromFile (name)) continue;
 		if ((value = DxfHeaderValue (kind, Cdr (Car (v)))) != NULL) SysvarForce (name, value);
@@ -775,7 +780,7 @@ static void LoadHeader (SymExp header)
 static unsigned long long HeaderSeed (SymExp header)
 {
 	for (SymExp v = header; IsCons (v); v = Cdr (v))
-		if (SameName (StringText (Car (Car (v))), "HANDSEED")) {
+		if (DxfVariableName (Car (v)) != NULL && SameName (DxfVariableName (Car (v)), "HANDSEED")) {
 			SymExp seed = SafeCdr (SafeCar (Cdr (Car (v))));
 			return IsString (seed) ? strtoull (StringText (seed), NULL, 16) : 0;
 		}

@@ -316,10 +316,10 @@ static void WriteHeader (Writer *w)
 		return;
 	}
 	for (SymExp v = l->Header; IsCons (v); v = Cdr (v)) {
-		const char *name = StringText (Car (Car (v)));
+		const char *name = DxfVariableName (Car (v));
 		SymExp groups = Cdr (Car (v)), now, then;
 		char label [80];
-		if (*name == '\0') { End (w); continue; }	/* the header went on after it */
+		if (name == NULL) { End (w); continue; }	/* the header went on after it */
 		snprintf (label, sizeof label, "$%s", name);
 		PutText (w, 9, label);
 		if (SameName (name, "HANDSEED") && IsString (SafeCdr (SafeCar (groups)))) {
@@ -645,7 +645,8 @@ int DxfSave (const char *path, int precision, SelectionSet *selection, char *mes
 	if (w.Number < 1021) {
 		const char *cp = NULL;
 		for (SymExp v = l->Header; IsCons (v); v = Cdr (v))
-			if (SameName (StringText (Car (Car (v))), "DWGCODEPAGE") && IsString (SafeCdr (SafeCar (Cdr (Car (v))))))
+			if (DxfVariableName (Car (v)) != NULL && SameName (DxfVariableName (Car (v)), "DWGCODEPAGE")
+				&& IsString (SafeCdr (SafeCar (Cdr (Car (v))))))
 				cp = StringText (Cdr (Car (Cdr (Car (v)))));
 		w.Codepage = DxfCodepageOpen (cp, 1);
 	}
