@@ -91,6 +91,12 @@ static char *HostPath (const char *name)
 	return folded.text;
 }
 
+/* For the file functions of vlfiles.c. */
+char *LispHostPath (const char *name)
+{
+	return HostPath (name);
+}
+
 static int HasDirectory (const char *name)
 {
 	return strchr (name, '/') || strchr (name, '\\') || (isalpha ((unsigned char) name [0]) && name [1] == ':');

@@ -281,6 +281,43 @@ SymExp Fn_Command (int argc, SymExp *argv)
 	return NULL;
 }
 
+/* (vl-cmdf [arguments]...): its arguments are evaluated before the call,
+   so a getpoint among them prompts before the command starts; T. */
+SymExp Fn_Vl_cmdf (int argc, SymExp *argv)
+{
+	Fn_Command (argc, argv);
+	return ERROR ? NULL : TrueExprPtr;
+}
+
+/* (command-s [name [arguments]...]): the command runs on a command line
+   of its own and must end within the call; one running already goes on
+   afterwards. pause cannot be answered there. An unfinished command is
+   cancelled and ends in an error. */
+SymExp Fn_Command_s (int argc, SymExp *argv)
+{
+	EnsureDrawing ();
+	Command outer = Current;
+	int outerActive = Active;
+	SymExp activeValue = SysvarGet ("CMDACTIVE"), namesValue = SysvarGet ("CMDNAMES");
+	Active = 0;
+	for (int i = 0; i < argc && !ERROR; ++i) {
+		if (IsString (argv [i]) && strcmp (StringText (argv [i]), "\\") == 0) {
+			if (Active) EndCommand (1);
+			LispError ("Function cancelled");
+			break;
+		}
+		Feed (argv [i]);
+	}
+	int unfinished = Active;
+	if (Active) EndCommand (1);
+	Current = outer;
+	Active = outerActive;
+	SysvarForce ("CMDACTIVE", activeValue);
+	SysvarForce ("CMDNAMES", namesValue);
+	if (unfinished) return LispError ("Function cancelled");
+	return NULL;
+}
+
 /* ---- getcname ----------------------------------------------------------- */
 
 static const char *const Names [] = {
