@@ -462,3 +462,15 @@ TEST(Drawing, VlCmdfAndCommandS) {
   EXPECT_EQ(Transcript("(command-s \"LINE\" pause)"), "LINE *Cancel*\n; error: Function cancelled\n");
   EXPECT_EQ(Value("(getvar \"CMDACTIVE\")"), "0");
 }
+
+// The interpreter sends command's arguments as it evaluates them, as the
+// compiled form does; vl-cmdf evaluates them all first.
+TEST(Drawing, CommandSendsEachArgumentAsItComes) {
+  EXPECT_EQ(Output("(command \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
+            "LINE<ask> 0,0 1,0 \"\"\n");
+  EXPECT_EQ(Output("(vl-cmdf \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
+            "<ask>LINE 0,0 1,0 \"\"\n");
+  EXPECT_EQ(Output("(command \"LINE\" '(0 0) (car nil) (/ 1 0) '(1 0))"),
+            "LINE 0,0; error: divide by zero\n");
+  Output("(command)");
+}
