@@ -209,6 +209,10 @@ void ResetReturned (void);
 /* ---- Strings ----------------------------------------------------------- */
 
 int StringCompareFold (const char *a, const char *b);	/* strcasecmp on ASCII */
+/* The decimal number at the start of text ([+-]digits[.digits][e[+-]digits],
+   no hexadecimal, infinity or NaN spellings): the characters it takes, 0
+   when there is none; its value in *value. */
+size_t ScanDecimalNumber (const char *text, double *value);
 
 #ifdef __cplusplus
 }

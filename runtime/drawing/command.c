@@ -51,12 +51,11 @@ int IsWord (SymExp a, const char *w1, const char *w2)
 
 static int NumberText (const char *text, double *v)
 {
-	char *end;
 	while (*text == ' ') ++text;
-	if (*text == '\0') return 0;
-	*v = strtod (text, &end);
-	while (*end == ' ') ++end;
-	return *end == '\0';
+	size_t n = ScanDecimalNumber (text, v);
+	if (n == 0) return 0;
+	for (text += n; *text == ' '; ++text) continue;
+	return *text == '\0' && isfinite (*v);
 }
 
 int NumberAnswer (SymExp a, double *v)
