@@ -200,6 +200,17 @@ void RestoreShadowedAtoms (void)
 	}
 }
 
+void RestoreBindingsTo (ptrdiff_t mark)
+{
+	struct QvrBinding *to = Bindings + mark;
+	if (to < Floor) to = Floor;
+	while (Top > to) {
+		struct QvrBinding *b = --Top;
+		if (b->Atom >= 0) AtomList [b->Atom].Value = b->Saved;
+		b->Saved = NULL;
+	}
+}
+
 void KeepBindings (void)
 {
 	Floor = Top;

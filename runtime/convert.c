@@ -480,7 +480,9 @@ static int ScanAngle (Scan *s, int unit, double *radians)
 	char suffix = (char) tolower ((unsigned char) *s->p);
 	if (suffix == 'd' || suffix == 'g' || suffix == 'r') ++s->p;
 	else suffix = unit == 2 ? 'g' : unit == 3 ? 'r' : 'd';
-	*radians = suffix == 'g' ? value * PI / 200.0 : suffix == 'r' ? value : value * PI / 180.0;
+	/* Reduced in its own unit first, so that a large value stays finite. */
+	*radians = suffix == 'g' ? fmod (value, 400.0) * PI / 200.0
+		: suffix == 'r' ? value : fmod (value, 360.0) * PI / 180.0;
 	return 1;
 }
 
@@ -528,7 +530,7 @@ SymExp Fn_Angtof (int argc, SymExp *argv)
 		if (*s.p == '-' || *s.p == '+') sign = *s.p++ == '-' ? -1.0 : 1.0;
 		ok = ScanAngle (&s, unit, &radians);
 	}
-	if (!ok || !AtEnd (&s)) return NULL;
+	if (!ok || !AtEnd (&s) || !isfinite (radians)) return NULL;
 	return MakeReal (Circle (sign * radians));
 }
 

@@ -9,6 +9,7 @@
 
 _Boolean ERROR;
 int InErrorHandler;
+int CatchingErrors;
 const char *LastErrorMessage = "";
 
 static int ErrorAtom = -1;
@@ -23,6 +24,7 @@ SymExp LispError (const char *format, ...)
 	va_end (ap);
 	LastErrorMessage = LispStrdup (text);
 	ERROR = 1;
+	if (CatchingErrors > 0) return NULL;
 	if (ErrorAtom < 0) ErrorAtom = InternAtom ("*error*");
 	SymExp handler = AtomList [ErrorAtom].Value;
 	if (!InErrorHandler && handler != NULL && IsCallable (handler)) {

@@ -309,6 +309,19 @@ static SymExp CallTraced (SymExp fn, SymExp name, SymExp args, int evaluate)
 	return result;
 }
 
+/* command sends each argument as it is evaluated, as compiled code does:
+   a getpoint among them prompts once the command has started. */
+static SymExp CommandAsEvaluated (SymExp args)
+{
+	for (; IsCons (args); args = Cdr (args)) {
+		SymExp value = Eval (Car (args));
+		if (ERROR) return NULL;
+		Fn_Command (1, &value);
+		if (ERROR) return NULL;
+	}
+	return NULL;
+}
+
 SymExp Eval (SymExp form)
 {
 	if (ERROR || form == NULL) return NULL;
@@ -320,6 +333,8 @@ SymExp Eval (SymExp form)
 	int special = fn->Type == LT_SUBR && fn->Cell.Subr.Special;
 	if (TracedCount > 0 && IsSymbol (Car (form)) && IsTraced (Car (form)))
 		return CallTraced (fn, Car (form), Cdr (form), !special);
+	if (fn->Type == LT_SUBR && fn->Cell.Subr.Impl == Fn_Command && IsCons (Cdr (form)))
+		return CommandAsEvaluated (Cdr (form));
 	return CallWithForms (fn, Cdr (form), !special);
 }
 

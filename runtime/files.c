@@ -91,6 +91,12 @@ static char *HostPath (const char *name)
 	return folded.text;
 }
 
+/* For the file functions of vlfiles.c. */
+char *LispHostPath (const char *name)
+{
+	return HostPath (name);
+}
+
 static int HasDirectory (const char *name)
 {
 	return strchr (name, '/') || strchr (name, '\\') || (isalpha ((unsigned char) name [0]) && name [1] == ':');
@@ -251,8 +257,12 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	TextBuffer b;
 	TextInit (&b);
 	int c;
-	while ((c = ReadTextChar (stream)) != EOF && c != '\n') TextAddChar (&b, (char) c);
-	if (c == EOF && b.length == 0) return NULL;
+	size_t taken = 0;
+	while ((c = ReadTextChar (stream)) != EOF && c != '\n') {
+		if (++taken > MAX_INPUT_LINE) return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
+		if (c != '\0') TextAddChar (&b, (char) c);
+	}
+	if (c == EOF && taken == 0) return NULL;
 	return MakeStringOwned (b.text);
 }
 

@@ -26,15 +26,26 @@ int InputIsTerminal (void)
 	return terminal;
 }
 
+/* The input in which a line past MAX_INPUT_LINE was met: no line of sense
+   follows in it. */
+static FILE *OverrunInput;
+
 char *ReadInputLine (void)
 {
 	TextBuffer b;
 	int c;
+	size_t taken = 0;
 	fflush (stdout);
+	if (OverrunInput != NULL && OverrunInput == stdin) return NULL;
 	TextInit (&b);
-	while ((c = getchar ()) != EOF && c != '\n')
-		if (c != '\r') TextAddChar (&b, (char) c);
-	if (c == EOF && b.length == 0) return NULL;
+	while ((c = getchar ()) != EOF && c != '\n') {
+		if (++taken > MAX_INPUT_LINE) {
+			OverrunInput = stdin;
+			return NULL;
+		}
+		if (c != '\r' && c != '\0') TextAddChar (&b, (char) c);
+	}
+	if (c == EOF && taken == 0) return NULL;
 	if (InputIsTerminal ()) {
 		AfterInput = 2;
 	} else {
@@ -168,10 +179,8 @@ static void Complain (const char *message)
 /* A number as the command line takes it: the whole answer, nothing else. */
 static int ParseReal (const char *text, double *value)
 {
-	char *end;
-	if (*text == '\0' || isspace ((unsigned char) *text)) return 0;
-	*value = strtod (text, &end);
-	return end != text && *end == '\0' && isfinite (*value);
+	size_t n = ScanDecimalNumber (text, value);
+	return n > 0 && text [n] == '\0' && isfinite (*value);
 }
 
 static int ParseInt (const char *text, long *value)
@@ -421,7 +430,8 @@ static SymExp GetMeasure (int argc, SymExp *argv, enum Measure measure)
 		}
 		if (ParseReal (answer, &value)) {
 			if (measure == Angle) {
-				value = fmod (value * PI / 180.0, 2 * PI);
+				/* Degrees reduced first: a large answer stays finite. */
+				value = fmod (value, 360.0) * PI / 180.0;
 				if (value < 0) value += 2 * PI;
 			}
 			if (NumberAllowed (value, bits)) return MakeReal (value);

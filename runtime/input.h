@@ -7,6 +7,11 @@
    standard output. An answer that was not typed at a terminal is echoed,
    as the command line shows what was entered. NULL at the end of input. */
 char *ReadInputLine (void);
+/* The longest line read-line or an input function takes, in bytes. A
+   string cannot hold the byte 0, so a line's NUL bytes are left out (and
+   counted); the rest of the line is kept. A longer line from standard
+   input ends the input; read-line of a file reports an error. */
+#define MAX_INPUT_LINE (1 << 20)
 /* Non-zero when standard input is a terminal. */
 int InputIsTerminal (void);
 

@@ -130,6 +130,12 @@ extern int InErrorHandler;
 /* The message of the last error, for the host ("" when none). */
 extern const char *LastErrorMessage;
 
+/* While non-zero, an error is only recorded (ERROR, LastErrorMessage):
+   vl-catch-all-apply is catching it. */
+extern int CatchingErrors;
+/* Gives back every binding made above mark (entries of the binding stack). */
+void RestoreBindingsTo (ptrdiff_t mark);
+
 /* ---- Argument checks: report AutoLISP's message and return 0 ---------- */
 
 int ArgCount (int argc, int min, int max);		/* max -1: any */
@@ -203,6 +209,10 @@ void ResetReturned (void);
 /* ---- Strings ----------------------------------------------------------- */
 
 int StringCompareFold (const char *a, const char *b);	/* strcasecmp on ASCII */
+/* The decimal number at the start of text ([+-]digits[.digits][e[+-]digits],
+   no hexadecimal, infinity or NaN spellings): the characters it takes, 0
+   when there is none; its value in *value. */
+size_t ScanDecimalNumber (const char *text, double *value);
 
 #ifdef __cplusplus
 }

@@ -110,6 +110,11 @@ static int Compare (SymExp a, SymExp b, int *ok)
 	return 0;
 }
 
+static int Ordered (SymExp x)
+{
+	return IsNumber (x) || IsString (x);
+}
+
 enum { CMP_EQ, CMP_NE, CMP_LT, CMP_LE, CMP_GT, CMP_GE };
 
 static int Holds (int relation, int c)
@@ -133,13 +138,19 @@ static SymExp Comparison (int relation, int argc, SymExp *argv)
 		int a = IntValue (argv [0]), b = IntValue (argv [1]);
 		return MakeBoolean (Holds (relation, (a > b) - (a < b)));
 	}
+	/* = and /= take the other values by identity, as every program's
+	   (= (type x) 'INT) relies on; the others order numbers and strings. */
+	int identity = relation == CMP_EQ || relation == CMP_NE;
 	if (!ArgCount (argc, 1, -1)) return NULL;
 	if (argc == 1) {
-		if (!IsNumber (argv [0]) && !IsString (argv [0])) return BadArgument ("numberp", argv [0]);
+		if (!identity && !Ordered (argv [0])) return BadArgument ("numberp", argv [0]);
 		return TrueExprPtr;
 	}
 	for (int k = 0; k + 1 < argc; ++k) {
-		int c = Compare (argv [k], argv [k + 1], &ok);
+		int c;
+		ok = 1;
+		if (identity && !(Ordered (argv [k]) && Ordered (argv [k + 1]))) c = !Eq (argv [k], argv [k + 1]);
+		else c = Compare (argv [k], argv [k + 1], &ok);
 		if (!ok) return NULL;
 		if (!Holds (relation, c)) truth = 0;
 	}

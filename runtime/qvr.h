@@ -28,7 +28,8 @@ enum LispType {
 	LT_SUBR,	/* built-in, special forms included */
 	LT_USUBR,	/* compiled function */
 	LT_FILE,
-	LT_ENAME, LT_PICKSET	/* the drawing host's handles */
+	LT_ENAME, LT_PICKSET,	/* the drawing host's handles */
+	LT_CATCHERR	/* an error vl-catch-all-apply caught */
 };
 
 struct LispCell {

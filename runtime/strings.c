@@ -86,11 +86,41 @@ SymExp Fn_Atoi (int argc, SymExp *argv)
 	return MakeNumber ((int) (negative ? 0u - value : value));
 }
 
+size_t ScanDecimalNumber (const char *text, double *value)
+{
+	const char *p = text;
+	int digits = 0;
+	if (*p == '+' || *p == '-') ++p;
+	while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
+	if (*p == '.') {
+		++p;
+		while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
+	}
+	if (digits == 0) return 0;
+	if (*p == 'e' || *p == 'E') {
+		const char *q = p + 1;
+		if (*q == '+' || *q == '-') ++q;
+		if (isdigit ((unsigned char) *q)) {
+			while (isdigit ((unsigned char) *q)) ++q;
+			p = q;
+		}
+	}
+	/* strtod reads no further than the decimal text, a copy of it. */
+	char *copy = LispStrndup (text, (size_t) (p - text));
+	*value = strtod (copy, NULL);
+	return (size_t) (p - text);
+}
+
+/* The leading decimal number, 0.0 when there is none: AutoLISP reads
+   decimal text only, never C's hexadecimal floats. */
 SymExp Fn_Atof (int argc, SymExp *argv)
 {
 	const char *text;
+	double value = 0.0;
 	if (!ArgCount (argc, 1, 1) || !ArgString (argv [0], &text)) return NULL;
-	return MakeReal (strtod (text, NULL));
+	while (isspace ((unsigned char) *text)) ++text;
+	ScanDecimalNumber (text, &value);
+	return MakeReal (value);
 }
 
 SymExp Fn_Ascii (int argc, SymExp *argv)

@@ -102,3 +102,26 @@ TEST(DiagnosticsDeath, FailedAllocationEndsWithExitCodeOne) {
 }
 
 } // namespace
+
+// Forms AutoLISP would stop at, or that are left out of the program, are
+// said on the error stream with their source and line; the numbered
+// diagnostics, the summary and the screen stay as they were.
+TEST(EvaluationWarnings, NamedWithSourceAndLine) {
+  const std::string dir = MakeScratchDir();
+  WriteBytes(dir + "/w.lsp",
+             "(defun c:a ()\n  (if x 1 2 (princ)))\n((lambda () (setq ready T)))\n(0 . \"ARC\")\n"
+             "(defun c:b () (if x 1 2))\n");
+  ProcessOptions options;
+  options.args = {"/tuni", "/ccc", "/n", "w"};
+  options.workDir = dir;
+  ProcessResult r = RunProcess(options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "w.LSP:2: warning: too many arguments to if, AutoLISP would stop at it; not compiled: "
+            "(princ) \n"
+            "w.LSP:3: warning: call of a lambda expression outside a function definition is not "
+            "compiled: ((lambda nil (setq ready t) ) ) \n"
+            "w.LSP:4: warning: statement not compiled, AutoLISP would stop at it with bad function: 0\n");
+  EXPECT_NE(r.out.find("\nNo warnings.\nNo errors."), std::string::npos) << r.out;
+  RemoveTree(dir);
+}

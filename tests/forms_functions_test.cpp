@@ -267,3 +267,15 @@ TEST_F(Functions, Errors) {
 }
 
 }  // namespace
+
+// trace and untrace are special forms: the symbols go to the runtime
+// unevaluated, as quoted data.
+TEST_F(Functions, TraceTakesItsSymbolsUnevaluated) {
+  EXPECT_EQ(Compile("(untrace fact)", NoValue),
+            Lines({{1, "stack [0] = MakeSymbol (\"fact\");"},
+                   {1, "LSP_Untrace (stack [0], EndArgList);"}}));
+  Fresh();
+  std::string text = Compile("(trace fact fib)", NoValue);
+  EXPECT_EQ(text.find("GetLocal"), std::string::npos) << text;
+  EXPECT_NE(text.find("MakeSymbol (\"fib\")"), std::string::npos) << text;
+}

@@ -5,15 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "codegen/builtins.h"
 #include "codegen/emit.h"
 #include "codegen/function.h"
 #include "common/diagnostics.h"
+#include "common/evalwarnings.h"
 #include "common/settings.h"
 #include "host/host.h"
 #include "output/functionfiles.h"
 #include "reader/printer.h"
+#include "reader/reader.h"
 
 std::deque<FunctionRecord> FunctionRecords;
 NameList TopLevelRefs = RunWideNameList();
@@ -137,6 +140,37 @@ static void WarnStatement(CellIndex form) {
   std::fputs("\n", err);
 }
 
+// The line of the form's first symbol, depth first; when it holds none,
+// the line it ended on (the reader looks one character ahead).
+static int StatementLine(CellIndex form) {
+  std::vector<CellIndex> pending{form};
+  while (!pending.empty()) {
+    CellIndex c = pending.back();
+    pending.pop_back();
+    if (c <= 0 || c == NilCell || c == TCell) continue;
+    if (Kind(c) == Symbol) return SymbolLine(c);
+    if (Kind(c) == Cons) {
+      pending.push_back(Cdr(c));
+      pending.push_back(Car(c));
+    }
+  }
+  return LineNumber - (CurrentChar == '\n' ? 1 : 0);
+}
+
+// A statement whose head is not a symbol is left out of the program: said
+// on the error stream, with what AutoLISP's evaluation would make of it.
+static void WarnComputedHead(CellIndex form) {
+  CellIndex head = Car(form);
+  const bool lambda = Kind(head) == Cons && Kind(Car(head)) == Symbol && LookupBuiltin(Car(head)) == 132;
+  FILE* err = lambda ? BeginEvaluationWarning(StatementLine(form), "call of a lambda expression outside a "
+                                                                  "function definition is not compiled: ")
+                     : BeginEvaluationWarning(StatementLine(form), "statement not compiled, AutoLISP would "
+                                                                  "stop at it with bad function: ");
+  if (!err) return;
+  PrintDatum(err, lambda ? form : head);
+  std::fputs("\n", err);
+}
+
 static void CompileDefun(CellIndex form, NameList* globals, NameList* refs) {
   CellIndex definition = Cdr(form);
   if (definition == NilCell) { // (defun): nothing to compile, a fatal fault
@@ -176,7 +210,11 @@ void CompileTopLevel(CellIndex form, NameList* globals, NameList* refs, FILE** s
     WarnStatement(form); // atoms are never collected
     return;
   }
-  if (kind != Cons || Kind(Car(form)) != Symbol) return;
+  if (kind != Cons) return;
+  if (Kind(Car(form)) != Symbol) {
+    WarnComputedHead(form);
+    return;
+  }
   const int id = LookupBuiltin(Car(form));
   if (id == 67) {
     CompileDefun(form, globals, refs);

@@ -5,6 +5,7 @@
 
 #include "codegen/builtins.h"
 #include "codegen/definitions.h"
+#include "codegen/quoted.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "forms/forms.h"
@@ -36,6 +37,18 @@ static std::vector<int> CompileArguments(FILE* out, CellIndex list, SlotBitmap* 
   for (; IsPair(list); list = Cdr(list))
     args.push_back(CompileExpr(out, Car(list), NewSlot, stackBits, stackHigh, intBits, intHigh,
                                globals, own, refs, depth + 1, indent));
+  return args;
+}
+
+// trace and untrace are special forms: their arguments are the symbols
+// themselves, passed as quoted data.
+static std::vector<int> QuotedArguments(FILE* out, CellIndex list, SlotBitmap* stackBits,
+                                        int* stackHigh, NameList* globals, NameList* own,
+                                        NameList* refs, int indent) {
+  std::vector<int> args;
+  for (; IsPair(list); list = Cdr(list))
+    args.push_back(CompileQuoted(out, Car(list), NewSlot, stackBits, stackHigh, own, globals, refs,
+                                 indent));
   return args;
 }
 
@@ -79,8 +92,11 @@ QVR_FORM_HANDLER(CompileCall) {
     NoteFunctionName(SymbolName(head), 0);
   }
 
-  std::vector<int> args = CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh,
-                                           globals, own, refs, depth, indent);
+  const bool traceForm = id == 226 || id == 230;  // trace, untrace
+  std::vector<int> args =
+      traceForm ? QuotedArguments(out, Cdr(expr), stackBits, stackHigh, globals, own, refs, indent)
+                : CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh, globals,
+                                   own, refs, depth, indent);
   int f = AllocSlot(stackBits, stackHigh);
   for (int a : args) FreeSlot(stackBits, a);
   int r = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;

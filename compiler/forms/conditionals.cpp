@@ -2,7 +2,9 @@
 #include <strings.h>
 
 #include "common/diagnostics.h"
+#include "common/evalwarnings.h"
 #include "forms/forms.h"
+#include "reader/printer.h"
 
 // and and or write an if whose statement stands on the next line, so the
 // periodic ERRORCHECK line is held off for their whole text.
@@ -79,6 +81,14 @@ QVR_FORM_HANDLER(CompileIf) {
   CompileSubform(out, Car(thenPart), branchTarget, QVR_FORM_CONTEXT, depth + 1, indent + 1);
   FormLine(out, indent, "} else {");
   CellIndex elsePart = Cdr(thenPart);
+  if (IsPair(elsePart) && IsPair(Cdr(elsePart))) {
+    FILE* err = BeginEvaluationWarning(SymbolLine(Car(expr)), "too many arguments to if, AutoLISP "
+                                                               "would stop at it; not compiled: ");
+    if (err) {
+      PrintDatum(err, Car(Cdr(elsePart)));
+      std::fputs("\n", err);
+    }
+  }
   if (IsPair(elsePart))
     CompileSubform(out, Car(elsePart), branchTarget, QVR_FORM_CONTEXT, depth + 1, indent + 1);
   else if (target != NoValue)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/diagnostics.h"
+#include "common/evalwarnings.h"
 #include "reader/mangle.h"
 
 int CurrentChar = -1;
@@ -52,6 +53,7 @@ void BeginSource(FILE* in, const char* displayName) {
   BlockPos = BlockLen = 0;
   CurrentChar = ReadChar();
   LogPrintf("Reading file %s.\n", displayName);
+  SetWarningSource(displayName);
   LineNumber = 1; // after the first read: a newline opening the file is not counted
 }
 

@@ -51,12 +51,11 @@ int IsWord (SymExp a, const char *w1, const char *w2)
 
 static int NumberText (const char *text, double *v)
 {
-	char *end;
 	while (*text == ' ') ++text;
-	if (*text == '\0') return 0;
-	*v = strtod (text, &end);
-	while (*end == ' ') ++end;
-	return *end == '\0';
+	size_t n = ScanDecimalNumber (text, v);
+	if (n == 0) return 0;
+	for (text += n; *text == ' '; ++text) continue;
+	return *text == '\0' && isfinite (*v);
 }
 
 int NumberAnswer (SymExp a, double *v)
@@ -278,6 +277,43 @@ SymExp Fn_Command (int argc, SymExp *argv)
 		return NULL;
 	}
 	for (int i = 0; i < argc && !ERROR; ++i) Feed (argv [i]);
+	return NULL;
+}
+
+/* (vl-cmdf [arguments]...): its arguments are evaluated before the call,
+   so a getpoint among them prompts before the command starts; T. */
+SymExp Fn_Vl_cmdf (int argc, SymExp *argv)
+{
+	Fn_Command (argc, argv);
+	return ERROR ? NULL : TrueExprPtr;
+}
+
+/* (command-s [name [arguments]...]): the command runs on a command line
+   of its own and must end within the call; one running already goes on
+   afterwards. pause cannot be answered there. An unfinished command is
+   cancelled and ends in an error. */
+SymExp Fn_Command_s (int argc, SymExp *argv)
+{
+	EnsureDrawing ();
+	Command outer = Current;
+	int outerActive = Active;
+	SymExp activeValue = SysvarGet ("CMDACTIVE"), namesValue = SysvarGet ("CMDNAMES");
+	Active = 0;
+	for (int i = 0; i < argc && !ERROR; ++i) {
+		if (IsString (argv [i]) && strcmp (StringText (argv [i]), "\\") == 0) {
+			if (Active) EndCommand (1);
+			LispError ("Function cancelled");
+			break;
+		}
+		Feed (argv [i]);
+	}
+	int unfinished = Active;
+	if (Active) EndCommand (1);
+	Current = outer;
+	Active = outerActive;
+	SysvarForce ("CMDACTIVE", activeValue);
+	SysvarForce ("CMDNAMES", namesValue);
+	if (unfinished) return LispError ("Function cancelled");
 	return NULL;
 }
 

@@ -169,6 +169,13 @@ void SysvarForce (const char *name, SymExp value);
 /* A variable's kind ('I', 'R', 'S', '2', '3') when the drawing keeps it;
    0 for unknown ones and those worked out when asked (clocks, places). */
 int SysvarKind (const char *name);
+/* A failing function's code in ERRNO (read-only to setvar). */
+void SetErrno (int code);
+enum {
+	ERRNO_PICK_FAILED = 7, ERRNO_BAD_HANDLE = 13, ERRNO_READ_ONLY = 20, ERRNO_OUT_OF_RANGE = 22,
+	ERRNO_CHANGE_TYPE = 24, ERRNO_MODIFY_DELETED = 31, ERRNO_BAD_ENTITY_TYPE = 36,
+	ERRNO_FIELD_MISSING = 47, ERRNO_NULL_RESPONSE = 52,
+};
 double SysvarReal (const char *name);
 int SysvarInt (const char *name);
 const char *SysvarText (const char *name);

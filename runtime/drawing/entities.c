@@ -182,9 +182,10 @@ static SymExp Prepare (SymExp list, const EntityType **typeOut, SymExp *xdata)
 		*tail = Cons (group, NULL);
 		tail = &Cdr (*tail);
 	}
-	if (type == NULL || (t = FindType (StringText (type))) == NULL) return NULL;
+	if (type == NULL || (t = FindType (StringText (type))) == NULL) { SetErrno (ERRNO_BAD_ENTITY_TYPE); return NULL; }
 	*typeOut = t;
-	if (!HasRequired (t, head) || !ReferencesExist (t->Name, head)) return NULL;
+	if (!HasRequired (t, head)) { SetErrno (ERRNO_FIELD_MISSING); return NULL; }
+	if (!ReferencesExist (t->Name, head)) return NULL;
 	if (Is (t->Name, "BLOCK") || Is (t->Name, "ENDBLK"))
 		return Cons (Pair (0, MakeString (t->Name)), head);
 	layerRecord = LayerOf (layer != NULL ? StringText (layer) : SysvarText ("CLAYER"), 1);
@@ -412,7 +413,8 @@ SymExp Fn_Entmod (int argc, SymExp *argv)
 	EnsureDrawing ();
 	name = GroupValue (argv [0], -1);
 	/* The dictionaries here are the drawing's own and stay as they are. */
-	if ((o = ObjectOfName (name)) == NULL || o->Deleted || o->Kind == OBJ_DICTIONARY) return NULL;
+	if ((o = ObjectOfName (name)) != NULL && o->Deleted) SetErrno (ERRNO_MODIFY_DELETED);
+	if (o == NULL || o->Deleted || o->Kind == OBJ_DICTIONARY) return NULL;
 	groups = o->Groups;
 	for (SymExp g = argv [0]; IsCons (g); g = Cdr (g)) {
 		SymExp group = NormalGroup (Car (g));
@@ -421,7 +423,7 @@ SymExp Fn_Entmod (int argc, SymExp *argv)
 		code = IntValue (Car (group));
 		if (code == -1 || code == 5 || code == 100 || code == -2) continue;
 		if (code == 0) {
-			if (!SameName (StringText (Cdr (group)), TypeOf (o))) return NULL;
+			if (!SameName (StringText (Cdr (group)), TypeOf (o))) { SetErrno (ERRNO_CHANGE_TYPE); return NULL; }
 			continue;
 		}
 		if (code == -3) {
@@ -509,6 +511,7 @@ SymExp Fn_Handent (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 1) || !ArgString (argv [0], &handle)) return NULL;
 	EnsureDrawing ();
 	o = ObjectOfHandle (handle);
+	if (o == NULL) SetErrno (ERRNO_BAD_HANDLE);
 	return o != NULL ? NameOf (o) : NULL;
 }
 
@@ -546,7 +549,7 @@ static SymExp Select (const char *prompt)
 	fputs (prompt != NULL ? prompt : "\nSelect object: ", stdout);
 	if ((answer = ReadInputLine ()) == NULL) return LispError ("Function cancelled");
 	while (*answer == ' ') ++answer;
-	if (*answer == '\0') return NULL;
+	if (*answer == '\0') { SetErrno (ERRNO_NULL_RESPONSE); return NULL; }
 	if (*answer == '#') {
 		o = ObjectOfHandle (answer + 1);
 		if (o != NULL && !IsLiveEntity (o)) o = NULL;
@@ -558,7 +561,7 @@ static SymExp Select (const char *prompt)
 	} else if (ParsePointText (answer, p)) {
 		o = PickEntity (p);
 	}
-	if (o == NULL) return NULL;
+	if (o == NULL) { SetErrno (ERRNO_PICK_FAILED); return NULL; }
 	return Cons (NameOf (o), Cons (Point3 (p [0], p [1], p [2]), NULL));
 }
 

@@ -111,7 +111,7 @@ static const Sysvar Table [] = {
 	{ "DWGWRITE", 'I', 0, "1", 0, 1 },
 	{ "EDGEMODE", 'I', 0, "0", 0, 1 },
 	{ "ELEVATION", 'R', 0, "0.0", 0, 0 },
-	{ "ERRNO", 'I', 0, "0", 0, 0 },
+	{ "ERRNO", 'I', RO, "0", 0, 0 },
 	{ "EXPERT", 'I', 0, "0", 0, 5 },
 	{ "EXTMAX", '3', RO, "-1.0e20 -1.0e20 -1.0e20", 0, 0 },
 	{ "EXTMIN", '3', RO, "1.0e20 1.0e20 1.0e20", 0, 0 },
@@ -489,6 +489,11 @@ int SysvarSet (const char *name, SymExp value)
 	return SV_OK;
 }
 
+void SetErrno (int code)
+{
+	SysvarForce ("ERRNO", MakeNumber (code));
+}
+
 /* The name of a variable: a string, or a symbol as well. */
 static int NameArgument (SymExp x, const char **name)
 {
@@ -509,7 +514,10 @@ SymExp Fn_Setvar (int argc, SymExp *argv)
 {
 	const char *name;
 	if (!ArgCount (argc, 2, 2) || !NameArgument (argv [0], &name)) return NULL;
-	if (SysvarSet (name, argv [1]) != SV_OK)
+	int status = SysvarSet (name, argv [1]);
+	if (status == SV_READONLY) SetErrno (ERRNO_READ_ONLY);
+	if (status == SV_BADVALUE) SetErrno (ERRNO_OUT_OF_RANGE);
+	if (status != SV_OK)
 		return LispError ("AutoCAD variable setting rejected: %s %s",
 			PrintString (argv [0], 1), PrintString (argv [1], 1));
 	return argv [1];

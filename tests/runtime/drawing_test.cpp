@@ -427,3 +427,50 @@ TEST(Drawing, Getcname) {
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
 }
+
+// ERRNO holds the code of the last failing function, and setvar cannot set it.
+TEST(Drawing, ErrnoTellsWhyAFunctionFailed) {
+  const Case cases[] = {
+      {"(handent \"ZZZZ\") (getvar \"ERRNO\")", "13"},
+      {"(entmake '((0 . \"NOSUCHTYPE\"))) (getvar \"ERRNO\")", "36"},
+      {"(entmake '((0 . \"LINE\") (8 . \"ERRNO\"))) (getvar \"ERRNO\")", "47"},
+      {"(entmake '((0 . \"LINE\") (8 . \"ERRNO\") (10 0 0) (11 1 1)))"
+       " (entmod (subst '(0 . \"ARC\") '(0 . \"LINE\") (entget (entlast)))) (getvar \"ERRNO\")",
+       "24"},
+      {"(setq dead (entlast)) (setq deadlist (entget dead)) (entdel dead) (entmod deadlist) (getvar \"ERRNO\")",
+       "31"},
+  };
+  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  EXPECT_EQ(WithInput("\n", "(entsel) (getvar \"ERRNO\")"), "52");
+  EXPECT_EQ(WithInput("900,900\n", "(entsel) (getvar \"ERRNO\")"), "7");
+  EXPECT_EQ(Transcript("(setvar \"ERRNO\" 5)"), "; error: AutoCAD variable setting rejected: \"ERRNO\" 5\n");
+  EXPECT_EQ(Value("(getvar \"ERRNO\")"), "20");
+  EXPECT_EQ(Transcript("(setvar \"AUNITS\" 9)"), "; error: AutoCAD variable setting rejected: \"AUNITS\" 9\n");
+  EXPECT_EQ(Value("(getvar \"ERRNO\")"), "22");
+}
+
+// vl-cmdf sends arguments already evaluated and gives T; command-s runs
+// its command on a command line of its own, which must end it.
+TEST(Drawing, VlCmdfAndCommandS) {
+  EXPECT_EQ(Transcript("(vl-cmdf \"LINE\" '(0 0) '(2 0) \"\")"), "LINE 0,0 2,0 \"\"\nT");
+  EXPECT_EQ(Transcript("(command-s \"CIRCLE\" '(5 4) \"D\" 2.75)"), "CIRCLE 5,4 D 2.75\nnil");
+  EXPECT_EQ(Value("(cdr (assoc 40 (entget (entlast))))"), "1.375");
+  // a command already running goes on after command-s
+  EXPECT_EQ(Output("(command \"LINE\" '(0 0)) (command-s \"CIRCLE\" '(1 1) 1) (command '(3 0) \"\")"),
+            "LINE 0,0CIRCLE 1,1 1\n 3,0 \"\"\n");
+  EXPECT_EQ(Transcript("(command-s \"LINE\" '(0 0) '(1 0))"), "LINE 0,0 1,0 *Cancel*\n; error: Function cancelled\n");
+  EXPECT_EQ(Transcript("(command-s \"LINE\" pause)"), "LINE *Cancel*\n; error: Function cancelled\n");
+  EXPECT_EQ(Value("(getvar \"CMDACTIVE\")"), "0");
+}
+
+// The interpreter sends command's arguments as it evaluates them, as the
+// compiled form does; vl-cmdf evaluates them all first.
+TEST(Drawing, CommandSendsEachArgumentAsItComes) {
+  EXPECT_EQ(Output("(command \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
+            "LINE<ask> 0,0 1,0 \"\"\n");
+  EXPECT_EQ(Output("(vl-cmdf \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
+            "<ask>LINE 0,0 1,0 \"\"\n");
+  EXPECT_EQ(Output("(command \"LINE\" '(0 0) (car nil) (/ 1 0) '(1 0))"),
+            "LINE 0,0; error: divide by zero\n");
+  Output("(command)");
+}

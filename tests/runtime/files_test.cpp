@@ -66,6 +66,21 @@ TEST_F(Files, ReadLineAndReadCharReadDosText) {
             "(97 10 \"\" \"b\" nil nil)");
 }
 
+// A NUL byte is left out without losing the rest of the line; a line past
+// the limit is an error, not memory without bound.
+TEST_F(Files, ReadLineKeepsTheLineAroundNulBytesAndBoundsItsLength) {
+  Write("nul.txt", std::string("ab\0cd\nnext\n", 11));
+  EXPECT_EQ(Value("(setq f (open " + Path("nul.txt") + " \"r\")) (list (read-line f) (read-line f) (close f))"),
+            "(\"abcd\" \"next\" nil)");
+  Write("long.txt", std::string((1 << 20) + 5, 'x'));
+  EXPECT_EQ(Transcript("(setq f (open " + Path("long.txt") + " \"r\")) (read-line f)"),
+            "; error: read-line: line longer than 1048576 bytes\n");
+  Write("fits.txt", std::string(1 << 20, 'y') + "\nz");
+  EXPECT_EQ(Value("(setq f (open " + Path("fits.txt") + " \"r\")) (list (strlen (read-line f)) (read-line f))"),
+            "(1048576 \"z\")");
+  Value("(close f)");
+}
+
 TEST_F(Files, WriteAndAppend) {
   EXPECT_EQ(Value("(setq f (open " + Path("out.txt") + " \"w\")) (write-line \"one\" f)"),
             "\"one\"");

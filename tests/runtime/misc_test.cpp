@@ -55,12 +55,10 @@ TEST(Misc, DrawingProgramOnlyBuiltInsGiveNilAndANoteOnce) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Value("(alert \"first\")"), "nil");
   EXPECT_EQ(Value("(alert \"second\")"), "nil");
-  EXPECT_EQ(Value("(list (grread) (new_dialog \"d\" 1) (start_dialog) (menucmd \"P1=*\"))"),
-            "(nil nil nil nil)");
+  EXPECT_EQ(Value("(list (new_dialog \"d\" 1) (start_dialog) (menucmd \"P1=*\"))"), "(nil nil nil)");
   std::string notes = testing::internal::GetCapturedStderr();
   EXPECT_EQ(notes,
             "; note: alert does nothing without the drawing program and gives nil\n"
-            "; note: grread does nothing without the drawing program and gives nil\n"
             "; note: new_dialog does nothing without the drawing program and gives nil\n"
             "; note: start_dialog does nothing without the drawing program and gives nil\n"
             "; note: menucmd does nothing without the drawing program and gives nil\n");

@@ -60,3 +60,25 @@ TEST(Numbers, ComparisonsTakeNumbersOrStrings) {
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
 }
+
+// = and /= take symbols, lists and other values by identity; the ordering
+// comparisons still want numbers or strings.
+TEST(Numbers, EqualityTakesOtherAtomsByIdentity) {
+  const Case cases[] = {
+      {"(= (type 1) 'INT)", "T"},
+      {"(= (type \"s\") 'INT)", "nil"},
+      {"(/= (type 1.5) 'REAL)", "nil"},
+      {"(= 'a 'a 'a)", "T"},
+      {"(= 'a 'b)", "nil"},
+      {"(/= 'a 'b)", "T"},
+      {"(= nil nil)", "T"},
+      {"(= 'a nil)", "nil"},
+      {"(= 1 'a)", "nil"},
+      {"(setq eqlist '(1)) (= eqlist eqlist)", "T"},
+      {"(= '(1) '(1))", "nil"},
+      {"(= 'a)", "T"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  EXPECT_EQ(Transcript("(< 'a 'b)"), "; error: bad argument type: numberp: A\n");
+  EXPECT_EQ(Transcript("(> 'a)"), "; error: bad argument type: numberp: A\n");
+}
