@@ -153,3 +153,9 @@ bool InstallFiles(const std::string& homePath) {
       if (!CopyFile(name, h + "DOC\\" + name)) return false;
   return true;
 }
+
+bool IsDistributionDirectory() {
+  for (const DistributionFile& file : DistributionFiles)
+    if (DosExists(file.source)) return true;
+  return false;
+}

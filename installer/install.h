@@ -45,6 +45,9 @@ bool IsValidPathName(const std::string& name);
 // File installation. Each returns false when the installer must end; the
 // reason is then in InstallFailure.
 bool InstallFiles(const std::string& homePath);
+// True when the current directory holds at least one of the files that
+// InstallFiles expands: install is run from a distribution directory.
+bool IsDistributionDirectory();
 bool MakeDirectoryPath(const std::string& path);
 bool ExpandFile(const std::string& source, const std::string& target, const std::string& directory);
 bool CopyFile(const std::string& source, const std::string& target);

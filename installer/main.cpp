@@ -11,6 +11,16 @@
 int main() {
   std::setlocale(LC_ALL, "");
   DosStart();
+  // Started anywhere else, the form would be filled in for nothing: the
+  // first file to expand is missing.
+  if (!IsDistributionDirectory()) {
+    std::fprintf(stderr,
+                 "install: this directory holds none of the files install expands (dos4gw.ex_, "
+                 "qvr.ex_, qvr.h_, ...): run install from a distribution directory, such as the "
+                 "distribution directory of a build tree (build/demo/distribution after "
+                 "tools/demo), with qvrexpand beside install or on PATH.\n");
+    return 1;
+  }
   std::string problem;
   if (!TerminalOpen(problem)) {
     std::fprintf(stderr, "install: %s\n", problem.c_str());

@@ -78,7 +78,7 @@ TEST(FunctionFiles, FileThatCannotBeWrittenEndsTheRunWithCode5) {
   }
 }
 
-// Warnings on the screen and statements on the error stream stay in order
+// Warnings on the screen, their places and statements on the error stream stay in order
 // when both go to one file, although both streams are buffered.
 TEST(FunctionFiles, ScreenAndErrorStreamKeepTheirOrderInOneFile) {
   const std::string dir = MakeScratchDir();
@@ -87,9 +87,12 @@ TEST(FunctionFiles, ScreenAndErrorStreamKeepTheirOrderInOneFile) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_NE(ReadBytes(dir + "/both.txt")
                 .find("Compiling function a, 15 memory cells used. \n"
-                      "\nWarning: Can only compile DEFUNs in main\n(setq x 1) \n"
+                      "\nWarning: Can only compile DEFUNs in main\n"
+                      "APP.LSP:2: warning: Can only compile DEFUNs in main\n(setq x 1) \n"
                       "Compiling function b, 15 memory cells used. \n"
-                      "\nWarning: Can only compile DEFUNs in main\n42\n\nThere were 2 warnings. "),
+                      "\nWarning: Can only compile DEFUNs in main\n"
+                      "APP.LSP:4: warning: Can only compile DEFUNs in main\n42\n"
+                      "\nThere were 2 warnings. "),
             std::string::npos)
       << ReadBytes(dir + "/both.txt");
   RemoveTree(dir);

@@ -19,6 +19,9 @@ bool FormError = false;
 FILE* Transcript = nullptr;
 bool RunFailed = false;
 bool MessagesMuted = false;
+std::string DiagnosticFile;
+int DiagnosticLine = 0;
+int AnswersAtEndOfInput = 0;
 
 static const char* const ErrorTexts[] = {
     "Out of memory.",                               // 0
@@ -176,6 +179,17 @@ int LogPrintf(const char* format, ...) {
   return n;
 }
 
+// The line for editors: the message as the screen has it, after the place.
+static void PointAt(const char* kind, const char* text, const char* location,
+                    const char* explanation) {
+  if (DiagnosticFile.empty() || DiagnosticLine <= 0) return;
+  FILE* err = ErrorStream();
+  std::fprintf(err, "%s:%d: %s: %s", DiagnosticFile.c_str(), DiagnosticLine, kind, text);
+  if (location && *location) std::fprintf(err, " (%s)", location);
+  if (explanation) std::fprintf(err, " %s", explanation);
+  std::fputc('\n', err);
+}
+
 static void Report(const char* kind, const char* text, const char* location) {
   LogPrintf("%s", kind);
   LogPrintf("%s", text);
@@ -183,20 +197,24 @@ static void Report(const char* kind, const char* text, const char* location) {
   LogPrintf("\n");
 }
 
-void ReportError(int code, const char* location) {
+void ReportErrorExplained(int code, const char* location, const char* explanation) {
   if (MessagesMuted) {
     FormError = true;
     return;
   }
   ++ErrorCount;
   Report("\nError: ", TextOf(ErrorTexts, code), location);
+  PointAt("error", TextOf(ErrorTexts, code), location, explanation);
   FormError = true;
 }
+
+void ReportError(int code, const char* location) { ReportErrorExplained(code, location, nullptr); }
 
 void ReportWarning(int code, const char* location) {
   if (MessagesMuted) return;
   ++WarningCount;
   Report("\nWarning: ", TextOf(WarningTexts, code), location);
+  PointAt("warning", TextOf(WarningTexts, code), location, nullptr);
 }
 
 void PrintSummary() {
@@ -218,6 +236,7 @@ bool AskYesNo() {
     int key = HostReadKey();
     if (key < 0) {
       LogPrintf("No\n");
+      ++AnswersAtEndOfInput;
       return false;
     }
     key &= ~32;

@@ -1,6 +1,7 @@
 // Messages, numbered diagnostics, the transcript and the Yes/No prompt.
 #pragma once
 #include <cstdio>
+#include <string>
 
 extern long ErrorCount;
 extern long WarningCount;
@@ -29,6 +30,20 @@ void DropPendingOutput();
 // location may be nullptr or empty: then no " (%s)" is printed.
 void ReportError(int code, const char* location);
 void ReportWarning(int code, const char* location);
+// The same, with a few words on the FILE:LINE line only (the screen and
+// the transcript keep the message's own text).
+void ReportErrorExplained(int code, const char* location, const char* explanation);
+
+// The place a numbered message points to: the source being read, as its
+// file is named on disk, and the line on which the current top-level form
+// begins. Each message then also gets a line "FILE:LINE: error: ..." on the
+// error stream, in the form editors jump to; none while DiagnosticFile is
+// empty or DiagnosticLine is 0.
+extern std::string DiagnosticFile;
+extern int DiagnosticLine;
+
+// Questions that AskYesNo answered No because its input had ended.
+extern int AnswersAtEndOfInput;
 void PrintSummary();
 bool AskYesNo();
 

@@ -10,6 +10,7 @@
 #include "codegen/toplevel.h"
 #include "common/diagnostics.h"
 #include "common/runsort.h"
+#include "common/settings.h"
 #include "driver/switches.h"
 #include "host/host.h"
 #include "output/functionfiles.h"
@@ -25,12 +26,14 @@ static long FormsRead = 0;
 
 static void ReadAndCompile(FILE* in, const char* displayName) {
   BeginSource(in, displayName);
+  DiagnosticFile = HostResolveName(displayName);
   do {
     ResetMemory(FormsRead++);
     FormError = false;
     CellIndex d = ReadForm();
     if (d != 0) CompileTopLevel(d, &ModuleGlobals, &TopLevelRefs, &StartupFile);
   } while (CurrentChar != -1);
+  DiagnosticFile.clear();
 }
 
 // Under /f, a first reading of every source tells which functions the run
@@ -62,14 +65,38 @@ static void StartupPass() {
   std::rewind(StartupFile);
   CurrentDebugIndex = DebugFileCount;
   BeginSource(StartupFile, "<startup>");
+  DiagnosticFile = HostResolveName(MakeUnitName(true, ".LSP").c_str());
   do {
     ResetMemory(FormsRead++);
     FormError = false;
     CellIndex d = ReadForm();
     if (d != 0 && CurrentChar != -1) CompileTopLevel(d, &ModuleGlobals, &TopLevelRefs, nullptr);
   } while (CurrentChar != -1 && !FormError);
+  DiagnosticFile.clear();
   std::fclose(StartupFile);
   StartupFile = nullptr;
+}
+
+// Statements that a question at the end of a piped input left out are
+// easily missed: the program then lacks its start-up.
+static void NoteUncollectedStatements() {
+  if (AnswersAtEndOfInput == 0) return;
+  std::fputs("qvr: top-level statements were left out of S::QVRSTARTUP: standard input is not "
+             "a terminal, and its end answered No to a question about them; /y collects them "
+             "without asking.\n",
+             ErrorStream());
+}
+
+// The Unix target has a build-file writer only for the Unix C compiler; a
+// run that asked for Unix and ends without a make file must say why.
+static void NoteMissingBuildFiles() {
+  const Settings& s = CompilerSettings;
+  if (s.target != TargetUnix || s.compiler == CompilerCc) return;
+  std::fprintf(ErrorStream(),
+               "qvr: no build file was written: the Unix target (/tuni) is built with the Unix "
+               "C compiler, chosen by /ccc, and this run chose %s; qvr /tuni /ccc writes a "
+               "make file.\n",
+               s.compiler == CompilerWatcom ? "Watcom C/386, the default" : "MetaWare High C/C++");
 }
 
 int GenerateProgram(FILE* mainFile) {
@@ -99,9 +126,11 @@ int GenerateProgram(FILE* mainFile) {
     IncludedFilesFrom = FunctionFileCount;
     StartupPass();
   }
+  NoteUncollectedStatements();
   SettleOutput(); // every function file is written before the files that name them
   if (FormError) return 0;
   FinishProgramOutput(mainFile);
+  NoteMissingBuildFiles();
   return 0;
 }
 

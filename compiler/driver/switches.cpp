@@ -341,7 +341,11 @@ bool Initialise(int argc, char** argv, FILE** mainFile) {
   }
   if (const char* value = std::getenv("QUELDA")) ParseSwitches(value);
 
-  if (argc <= 1) {
+  // --help and -h, as people type them first, do what no arguments do;
+  // /? stays a switch among others.
+  const bool askedForHelp =
+      argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+  if (argc <= 1 || askedForHelp) {
     ShowHelp();
     std::fflush(nullptr);
     std::exit(0);

@@ -47,11 +47,17 @@ int ReadChar() {
   }
 }
 
+// LineNumber does not count a newline that opens the file; the lines that
+// editors are pointed to do.
+static int UncountedLines = 0;
+static int FileLine() { return LineNumber + UncountedLines; }
+
 void BeginSource(FILE* in, const char* displayName) {
   Input = in;
   InputEnded = in == nullptr;
   BlockPos = BlockLen = 0;
   CurrentChar = ReadChar();
+  UncountedLines = CurrentChar == '\n' ? 1 : 0;
   LogPrintf("Reading file %s.\n", displayName);
   SetWarningSource(displayName);
   LineNumber = 1; // after the first read: a newline opening the file is not counted
@@ -59,6 +65,19 @@ void BeginSource(FILE* in, const char* displayName) {
 
 void SkipLine() {
   while (CurrentChar != '\n' && CurrentChar != -1) CurrentChar = ReadChar();
+}
+
+// A message whose location is the current line points editors there too,
+// not to the line on which the form begins.
+static void ReportAtLine(bool error, int code) {
+  const int formLine = DiagnosticLine;
+  const std::string line = std::to_string(LineNumber);
+  DiagnosticLine = FileLine();
+  if (error)
+    ReportError(code, line.c_str());
+  else
+    ReportWarning(code, line.c_str());
+  DiagnosticLine = formLine;
 }
 
 static int Lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -76,7 +95,7 @@ static bool GrowBuffer(TextBuffer* b) {
   char* p = capacity > b->capacity ? static_cast<char*>(std::realloc(b->data, capacity)) : nullptr;
   if (!p) {
     std::fflush(nullptr);
-    ReportError(3, std::to_string(LineNumber).c_str());
+    ReportAtLine(true, 3);
     return false;
   }
   b->data = p;
@@ -182,7 +201,7 @@ static CellIndex ReadString() {
     if (!escaped && c == '"') break;
     if (c == '\n') {
       if (!Append(&buf, '\\') || !Append(&buf, 'n')) return Abandon(&buf);
-      ReportWarning(2, std::to_string(LineNumber).c_str());
+      ReportAtLine(false, 2);
     } else if (!Append(&buf, c)) {
       return Abandon(&buf);
     }
@@ -240,12 +259,14 @@ static CellIndex ReadDirective() {
   return p;
 }
 
+static CellIndex ReadChecked();
+
 // 'x reads as (quote x); '() and 'nil read as nil.
 static CellIndex ReadQuote() {
   CurrentChar = ReadChar();
   CellIndex q = NewCons(InternSymbol("Quote", "quote"), NilCell);
   if (FormError) return 0;
-  CellIndex d = ReadForm(); // a quoted "." stays a token, which compiles as nil
+  CellIndex d = ReadChecked(); // a quoted "." stays a token, which compiles as nil
   if (FormError || d == 0) return 0; // nothing follows the quote: nothing is delivered
   CellIndex t = NewCons(d, NilCell);
   if (FormError) return 0;
@@ -281,6 +302,7 @@ CellIndex ReadToken() {
       SkipLine();
       continue;
     }
+    if (DiagnosticLine == 0 && CurrentChar != ';' && CurrentChar != -1) DiagnosticLine = FileLine();
     switch (CurrentChar) {
       case -1: return 0;
       case '(': return NewToken(OpenParen);
@@ -303,9 +325,11 @@ CellIndex ReadToken() {
   }
 }
 
-// A parenthesis fault that leaves no closing parenthesis behind to report.
+// The input ended inside a list: the form that begins on DiagnosticLine
+// took the rest of the source into itself.
 static CellIndex Unbalanced() {
-  ReportError(6, "");
+  ReportErrorExplained(6, "", "The form that begins here is not closed by the end of the "
+                              "file, so the rest of the file was read into it.");
   return 0;
 }
 
@@ -349,9 +373,15 @@ CellIndex ReadDatum() {
   return result;
 }
 
-CellIndex ReadForm() {
+// A datum as a form: a stray ")" is reported.
+static CellIndex ReadChecked() {
   CellIndex r = ReadDatum();
   if (FormError) return 0;
   if (r != 0 && Kind(r) == CloseParen) ReportError(6, "");
   return r;
+}
+
+CellIndex ReadForm() {
+  DiagnosticLine = 0; // the form's first token sets it
+  return ReadChecked();
 }

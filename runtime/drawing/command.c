@@ -9,7 +9,8 @@
    Every command writes a trace line where princ writes: its name and its
    arguments as they would be typed (numbers, x,y or x,y,z for points,
    "" for an empty answer), written as they arrive and ended with the
-   command. pause reads the answer from standard input. */
+   command, as long as CMDECHO is not 0 (or the host forces the trace).
+   pause reads the answer from standard input. */
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -21,6 +22,8 @@
 
 static Command Current;
 static int Active;
+static int Echoing;	/* the running command's trace is shown */
+int CommandEchoForced;
 
 /* ---- Answers ---------------------------------------------------------- */
 
@@ -173,10 +176,17 @@ const char *TypedAnswer (SymExp a)
 	return b.text;
 }
 
+/* CMDECHO as it stands; a command keeps what it started with, so that its
+   line is shown whole or not at all. */
+static int EchoWanted (void)
+{
+	return CommandEchoForced || SysvarInt ("CMDECHO") != 0;
+}
+
 /* The trace goes where princ writes. */
 static void Trace (const char *text)
 {
-	fputs (text, LispOutput);
+	if (Active ? Echoing : EchoWanted ()) fputs (text, LispOutput);
 }
 
 /* The command a name calls: without the prefixes of the English name
@@ -218,6 +228,7 @@ static void StartCommand (const char *typed)
 		snprintf (c->Text, sizeof c->Text, "%s", name);
 	}
 	if (c->Form == NULL) c->Form = &UnknownCommand;
+	Echoing = EchoWanted ();
 	Active = 1;
 	SysvarForce ("CMDACTIVE", MakeNumber (1));
 	SysvarForce ("CMDNAMES", MakeString (name));

@@ -16,6 +16,8 @@ SymExp SysvarGet (const char *name);
 /* The host's command boundary: a command left unfinished by the program
    that ran is cancelled, as the drawing program's Esc would. */
 void CommandBoundary (void);
+/* Set by the host: the command trace is shown whatever CMDECHO says. */
+extern int CommandEchoForced;
 
 /* ---- Objects (database.c) --------------------------------------------- */
 

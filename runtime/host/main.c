@@ -3,7 +3,10 @@
    (initApp), binds each function of its registration table to its symbol,
    runs S::QVRSTARTUP, then runs the commands named on its command line, or
    reads commands and expressions at a "Command: " prompt until the input
-   ends. The exit status is 1 when a command ended in an error. */
+   ends. The exit status is 1 when a command ended in an error.
+
+   Host option: --echo shows the trace of every command, as if CMDECHO
+   were 1 whatever the program sets. */
 #define _GNU_SOURCE
 #define GC_THREADS	/* the host thread's stack must be known to the collector */
 #include <pthread.h>
@@ -207,6 +210,18 @@ static void CommandPrompt (void)
 
 struct HostRun { int argc; char **argv; };
 
+/* --echo, wherever it stands, is the host's and not a command. */
+static void TakeEchoOption (struct HostRun *run)
+{
+	int n = 1;
+	for (int i = 1; i < run->argc; ++i) {
+		if (strcmp (run->argv [i], "--echo") == 0) CommandEchoForced = 1;
+		else run->argv [n++] = run->argv [i];
+	}
+	run->argv [n] = NULL;
+	run->argc = n;
+}
+
 /* Deep recursion must meet the runtime's depth limit, which reports an
    AutoLISP error, long before the end of the C stack. */
 #define HostStack ((size_t) 1 << 30)
@@ -214,6 +229,7 @@ struct HostRun { int argc; char **argv; };
 static void *RunHost (void *p)
 {
 	struct HostRun *run = p;
+	TakeEchoOption (run);
 	StartOutput ();
 	initApp (run->argc, run->argv, &FunctionCount);
 	BindFunctions ();

@@ -2,6 +2,7 @@
 // and colours), keys typed into the form, and the installed tree.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -403,6 +404,22 @@ TEST_F(InstallerEndToEnd, FailedExpandEndsWithItsMessage) {
   EXPECT_EQ(ExitCode(), 1);
   EXPECT_EQ(Stderr(), "install: Error (1) expanding file qvr.ex_ to C:\\QUELDA\\qvr.exe\n");
   EXPECT_TRUE(Exists(driveC + "/QUELDA/dos4gw.exe"));
+}
+
+// Outside a distribution directory install says what it needs before any
+// screen, terminal or not.
+TEST(Installer, OutsideADistributionDirectorySaysWhatItNeeds) {
+  char pattern[] = "/tmp/qvr-install-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string root = pattern;
+  const int status = Shell("cd " + Quote(root) + " && " + Quote(INSTALL_BINARY) + " </dev/null >" +
+                           Quote(root + "/out") + " 2>" + Quote(root + "/err"));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(root + "/out"), "");
+  const std::string err = ReadFile(root + "/err");
+  EXPECT_EQ(err.rfind("install: this directory holds none of the files install expands", 0), 0u) << err;
+  EXPECT_NE(err.find("distribution directory"), std::string::npos) << err;
+  Shell("rm -rf " + Quote(root));
 }
 
 TEST_F(InstallerEndToEnd, SmallTerminalIsRefused) {

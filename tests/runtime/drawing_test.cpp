@@ -10,6 +10,8 @@
 
 #include "lisp_test.h"
 
+extern "C" int CommandEchoForced; // the host's --echo
+
 namespace {
 struct Case {
   const char* source;
@@ -324,6 +326,19 @@ TEST(Drawing, CommandTrace) {
   };
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Output(single[i]), Output(grouped[i])) << single[i];
   EXPECT_EQ(Value("(getvar \"CMDACTIVE\")"), "0");
+}
+
+// CMDECHO 0 hides the trace, a command keeping what it started with; the
+// host's --echo shows it whatever the program sets.
+TEST(Drawing, CommandEchoFollowsCmdecho) {
+  EXPECT_EQ(Output("(setvar \"CMDECHO\" 0) (command \"LINE\" '(0 0) '(1 1) \"\" \"ZOOM\" \"E\")"), "");
+  EXPECT_EQ(Output("(command \"CIRCLE\" '(0 0)) (setvar \"CMDECHO\" 1) (command 2 \"REGEN\")"),
+            "REGEN\n");
+  EXPECT_EQ(Output("(command \"CMDECHO\" 0 \"REDRAW\")"), "CMDECHO 0\n");
+  CommandEchoForced = 1;
+  EXPECT_EQ(Output("(command \"REDRAW\")"), "REDRAW\n");
+  CommandEchoForced = 0;
+  EXPECT_EQ(Output("(setvar \"CMDECHO\" 1) (command \"REDRAW\")"), "REDRAW\n");
 }
 
 TEST(Drawing, CommandsChangeTheDrawing) {

@@ -64,6 +64,8 @@ static void ResetRunState() {
   Transcript = HeaderFile = StartupFile = nullptr; // closed with the run's other streams
   FuzzCloseRunFiles();
   ErrorCount = WarningCount = 0;
+  AnswersAtEndOfInput = 0;
+  DiagnosticFile.clear();
   FormError = RunFailed = SlotOverflow = MessagesMuted = false;
   StartupActive = true;
   FunctionFileCount = 0;

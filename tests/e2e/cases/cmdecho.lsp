@@ -1,0 +1,10 @@
+; CMDECHO: 0 hides the command trace, the host's --echo shows it anyway.
+(defun c:quiet ()
+  (setvar "CMDECHO" 0)
+  (command "LINE" '(0 0) '(3 4) "")
+  (princ "drawn quietly")
+  (setvar "CMDECHO" 1)
+  (princ))
+(defun c:loud ()
+  (command "CIRCLE" '(1 1) 2)
+  (princ))

@@ -1,0 +1,2 @@
+(setq width 3)
+(defun c:area () (princ (* width width)) (princ))
