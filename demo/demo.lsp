@@ -4,6 +4,8 @@
 ;;; COUNTDOWN  counts down from a number
 ;;; SQUARES    prints the squares of a list of numbers
 ;;; DEMOSTATS  tells how often the commands above were used
+;;; ROOMTAGS   writes its area into every room of the drawing (closed
+;;;            polylines on layer ROOMS), on a layer TAGS of its own
 
 ;; How often a command of this program ran: a global shared by all of them.
 (setq *demo-count* 0)
@@ -53,5 +55,39 @@
         ((> *demo-count* 9) (princ " (a busy day)")))
   (princ))
 
-(princ "\nDemo loaded: RECTINFO, COUNTDOWN, SQUARES, DEMOSTATS.")
+;; The corners of a polyline, from its 10 groups.
+(defun poly-points (e / pts)
+  (foreach g e
+    (if (= (car g) 10) (setq pts (cons (cdr g) pts))))
+  (reverse pts))
+
+;; The area inside the corners (the shoelace sum).
+(defun poly-area (pts / sum p)
+  (setq sum 0.0 p (last pts))
+  (foreach q pts
+    (setq sum (+ sum (- (* (car p) (cadr q)) (* (car q) (cadr p))))
+          p q))
+  (abs (/ sum 2.0)))
+
+;; The middle of the corners.
+(defun poly-middle (pts / x y)
+  (setq x 0.0 y 0.0)
+  (foreach p pts
+    (setq x (+ x (car p)) y (+ y (cadr p))))
+  (list (/ x (length pts)) (/ y (length pts)) 0.0))
+
+(defun c:roomtags (/ rooms i pts total)
+  (demo-bump)
+  (setq rooms (ssget "X" '((0 . "LWPOLYLINE") (8 . "ROOMS"))) i 0 total 0.0)
+  (if (not (tblsearch "LAYER" "TAGS"))
+    (entmake '((0 . "LAYER") (2 . "TAGS") (70 . 0) (62 . 1) (6 . "CONTINUOUS"))))
+  (while (and rooms (< i (sslength rooms)))
+    (setq pts (poly-points (entget (ssname rooms i))))
+    (entmake (list '(0 . "TEXT") '(8 . "TAGS") (cons 10 (poly-middle pts)) '(40 . 0.3)
+                   (cons 1 (strcat (rtos (poly-area pts) 2 2) " m2"))))
+    (setq total (+ total (poly-area pts)) i (1+ i)))
+  (princ (strcat "\nRooms tagged: " (itoa i) ", " (rtos total 2 2) " m2 in all"))
+  (princ))
+
+(princ "\nDemo loaded: RECTINFO, COUNTDOWN, SQUARES, DEMOSTATS, ROOMTAGS.")
 (princ)
