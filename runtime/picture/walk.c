@@ -394,8 +394,56 @@ static void Band (Pic *pic, const PicMatrix *m, const PicVertex *a, const PicVer
 	PicFill (pic, m, (const double (*) [3]) pic->line, &k, 1, rgb);
 }
 
+/* Where a segment meets a vertex (its start, or its end with end set):
+   the direction of travel there, the normal to its left, straight or not. */
+static int EndFrame (const PicVertex *a, const PicVertex *b, int end, double d [2], double n [2])
+{
+	double c [3], r, a0, sweep, len;
+	if (BulgeArc (a->p, b->p, a->bulge, c, &r, &a0, &sweep)) {
+		double t = end ? a0 + sweep : a0, sign = sweep > 0 ? 1 : -1;
+		d [0] = -sin (t) * sign, d [1] = cos (t) * sign;
+		n [0] = -d [1], n [1] = d [0];
+		return 0;
+	}
+	d [0] = b->p [0] - a->p [0], d [1] = b->p [1] - a->p [1];
+	len = hypot (d [0], d [1]);
+	if (!(len > 0)) return -1;
+	d [0] /= len, d [1] /= len;
+	n [0] = -d [1], n [1] = d [0];
+	return 1;
+}
+
+/* Fills the corner where two wide segments meet at v: a mitre between
+   straight ones, else a bevel. */
+static void Join (Pic *pic, const PicMatrix *m, const PicVertex *pa, const PicVertex *v,
+	const PicVertex *nb, unsigned rgb)
+{
+	double da [2], na [2], db [2], nb2 [2], wa = v == pa ? 0 : pa->w1 / 2, wb = v->w0 / 2;
+	int sa = EndFrame (pa, v, 1, da, na), sb = EndFrame (v, nb, 0, db, nb2), four = 4, three = 3;
+	if (sa < 0 || sb < 0 || !(wa > 0) || !(wb > 0)) return;
+	for (int side = -1; side <= 1; side += 2) {
+		double p [4][3], cross = da [0] * db [1] - da [1] * db [0];
+		double ax = v->p [0] + side * na [0] * wa, ay = v->p [1] + side * na [1] * wa;
+		double bx = v->p [0] + side * nb2 [0] * wb, by = v->p [1] + side * nb2 [1] * wb;
+		p [0][0] = v->p [0], p [0][1] = v->p [1];
+		p [1][0] = ax, p [1][1] = ay;
+		p [0][2] = p [1][2] = p [2][2] = p [3][2] = v->p [2];
+		if (sa && sb && fabs (cross) > 1e-9) {
+			double t = ((bx - ax) * db [1] - (by - ay) * db [0]) / cross;
+			double mx = ax + t * da [0], my = ay + t * da [1];
+			if (hypot (mx - v->p [0], my - v->p [1]) <= 4 * fmax (wa, wb)) {
+				p [2][0] = mx, p [2][1] = my, p [3][0] = bx, p [3][1] = by;
+				PicFill (pic, m, (const double (*) [3]) p, &four, 1, rgb);
+				continue;
+			}
+		}
+		p [2][0] = bx, p [2][1] = by;
+		PicFill (pic, m, (const double (*) [3]) p, &three, 1, rgb);
+	}
+}
+
 /* A polyline of n vertices in pic->verts: thin segments stroked as one
-   path, segments with widths filled. */
+   path, segments with widths filled, with their corners. */
 static void Poly (Pic *pic, const PicMatrix *m, int n, int closed, unsigned rgb)
 {
 	const PicVertex *v = pic->verts;
@@ -407,6 +455,7 @@ static void Poly (Pic *pic, const PicMatrix *m, int n, int closed, unsigned rgb)
 	if (wide) {
 		for (int i = 0; i < segments; ++i) {
 			const PicVertex *a = &v [i], *b = &v [(i + 1) % n];
+			if (i > 0 || segments == n) Join (pic, m, &v [(i + n - 1) % n], a, b, rgb);
 			if (a->w0 > 0 || a->w1 > 0) { Band (pic, m, a, b, rgb); continue; }
 			double c [3], r, a0, sweep;
 			k = 0;
