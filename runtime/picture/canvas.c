@@ -85,8 +85,10 @@ int PicArcSegments (const Pic *pic, const PicMatrix *m, double r, double sweep)
 {
 	double px = fabs (r) * PicPlanScale (m) * pic->scale, full;
 	int n;
-	if (!pic->drawing || !isfinite (px)) full = 64;
-	else full = fmin (fmax (2 * M_PI * px / 3, 16), 2048);
+	/* measuring, 16 sides come within 2% of the radius, which the margin
+	   covers; drawing, a side of some 3 pixels */
+	if (!pic->drawing || !isfinite (px)) full = 16;
+	else full = fmin (fmax (2 * M_PI * px / 3, 8), 2048);
 	sweep = fabs (sweep);
 	if (!isfinite (sweep)) return 1;
 	n = (int) ceil (full * fmin (sweep, 2 * M_PI) / (2 * M_PI));
@@ -317,7 +319,7 @@ void PicShowText (Pic *pic, const PicMatrix *m, const PicText *t, unsigned rgb)
 	cairo_matrix_t cm;
 	double det, size;
 	if (*t->utf8 == '\0' || !PicSpend (pic, 4)) return;
-	advance = PicTextAdvance (pic, t->utf8);
+	advance = t->advance;
 	/* glyph space (0,0), (1,0) and (0,1): origin and axes in the world */
 	for (int k = 0; k < 3; ++k) {
 		double gx = k == 1, gy = k == 2;

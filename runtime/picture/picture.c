@@ -18,7 +18,7 @@
 
 /* Points and entities one walk may draw: some twenty seconds of drawing,
    millions of entities, after which a picture says it is drawn in part. */
-long PictureBudget = 20000000L;
+long PictureBudget = 40000000L;
 #define MIN_HEIGHT 400
 
 static cairo_status_t ToFile (void *closure, const unsigned char *data, unsigned int length)

@@ -25,9 +25,11 @@ double PicPlanScale (const PicMatrix *m);
 typedef struct PicVertex { double p [3]; double w0, w1, bulge; } PicVertex;
 
 /* A line of text laid out in its own plane: glyph space (font units, y
-   up) maps to object coordinates by origin + gx * x + gy * y. */
+   up) maps to object coordinates by origin + gx * x + gy * y; advance is
+   its length in font units. */
 typedef struct PicText {
 	const char *utf8;
+	double advance;
 	double origin [3], x [3], y [3];
 } PicText;
 

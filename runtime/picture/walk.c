@@ -818,13 +818,14 @@ static void Hatch (Pic *pic, const Scope *s, const PicMatrix *m, int index, SymE
 /* Lays out one line in the entity's plane: anchor, rotation, the offset
    of its start from the anchor in the text's own axes, glyph scale,
    width factor, obliquing, and mirroring (xs, ys -1 for mirrored). */
-static void EmitLine (Pic *pic, const PicMatrix *m, const char *utf8, const double anchor [3], double rot,
-	double ox, double oy, double scale, double wf, double oblique, int xs, int ys, unsigned rgb)
+static void EmitLine (Pic *pic, const PicMatrix *m, const char *utf8, double advance, const double anchor [3],
+	double rot, double ox, double oy, double scale, double wf, double oblique, int xs, int ys, unsigned rgb)
 {
 	double c = cos (rot), s = sin (rot), lx, ly, t = tan (oblique);
 	PicText text;
 	if (!isfinite (t) || fabs (t) > 10) t = 0;
 	text.utf8 = utf8;
+	text.advance = advance;
 	lx = xs * ox, ly = ys * oy;
 	text.origin [0] = anchor [0] + c * lx - s * ly;
 	text.origin [1] = anchor [1] + s * lx + c * ly;
@@ -841,7 +842,8 @@ static void Text (Pic *pic, const Scope *s, const PicMatrix *m, int index, SymEx
 	const char *type = StringText (Find (g, 0)), *raw;
 	int attdef = strcmp (type, "ATTDEF") == 0, attribute = attdef || strcmp (type, "ATTRIB") == 0;
 	int ha = Int (g, 72, 0), va = Int (g, attribute ? 74 : 73, 0), gen = Int (g, 71, 0), has11;
-	double h = Real (g, 40, 0), wf = Real (g, 41, 1), rot = Real (g, 50, 0), scale, width, ox = 0, oy = 0;
+	double h = Real (g, 40, 0), wf = Real (g, 41, 1), rot = Real (g, 50, 0), scale, width, advance;
+	double ox = 0, oy = 0;
 	double p10 [3], p11 [3], *anchor = p10;
 	const char *utf8;
 	PicMatrix o;
@@ -852,7 +854,8 @@ static void Text (Pic *pic, const Scope *s, const PicMatrix *m, int index, SymEx
 	has11 = Point (g, 11, p11);
 	utf8 = PicPlainText (raw);
 	scale = h / pic->capHeight;
-	width = PicTextAdvance (pic, utf8) * scale * wf;
+	advance = PicTextAdvance (pic, utf8);
+	width = advance * scale * wf;
 	if ((ha == 3 || ha == 5) && has11 && hypot (p11 [0] - p10 [0], p11 [1] - p10 [1]) > 0 && width > 0) {
 		double length = hypot (p11 [0] - p10 [0], p11 [1] - p10 [1]);
 		rot = atan2 (p11 [1] - p10 [1], p11 [0] - p10 [0]);
@@ -868,7 +871,7 @@ static void Text (Pic *pic, const Scope *s, const PicMatrix *m, int index, SymEx
 		else if (va == 3) oy = -h;
 	}
 	WithOcs (m, g, &o);
-	EmitLine (pic, &o, utf8, anchor, rot, ox, oy, scale, wf, Real (g, 51, 0), gen & 2 ? -1 : 1,
+	EmitLine (pic, &o, utf8, advance, anchor, rot, ox, oy, scale, wf, Real (g, 51, 0), gen & 2 ? -1 : 1,
 		gen & 4 ? -1 : 1, rgb);
 }
 
@@ -933,7 +936,7 @@ static void Mtext (Pic *pic, const Scope *s, const PicMatrix *m, int index, SymE
 	first = attach <= 3 ? -h : attach <= 6 ? total / 2 - h : (lines - 1) * pitch;
 	for (int i = 0; i < lines; ++i) {
 		double w = advance [i] * scale, ox = (attach - 1) % 3 == 0 ? 0 : (attach - 1) % 3 == 1 ? -w / 2 : -w;
-		EmitLine (pic, m, line [i], p, rot, ox, first - i * pitch, scale, 1, 0, 1, 1, rgb);
+		EmitLine (pic, m, line [i], advance [i], p, rot, ox, first - i * pitch, scale, 1, 0, 1, 1, rgb);
 	}
 }
 
