@@ -72,7 +72,8 @@ typedef struct Pic {
 	int nlayers;
 	int *layerHash, layerMask;
 	int *blockHash, blockMask;	/* block record object indexes */
-	PicLayer defaultLayer;
+	PicLayer defaultLayer;		/* layer 0 */
+	PicLayer unknownLayer;		/* a layer the table does not hold: shown, colour 7 */
 } Pic;
 
 /* Primitives in object coordinates, through m to world coordinates and

@@ -176,7 +176,7 @@ static const PicLayer *Layer (const Pic *pic, const char *name)
 {
 	for (unsigned long i = HashName (name) & pic->layerMask;; i = (i + 1) & pic->layerMask) {
 		int k = pic->layerHash [i];
-		if (k < 0) return &pic->defaultLayer;
+		if (k < 0) return &pic->unknownLayer;
 		if (SameName (pic->layers [k].name, name)) return &pic->layers [k];
 	}
 }
@@ -203,6 +203,7 @@ int PicIndex (Pic *pic)
 	int n = ObjectCount (), layers = 0, blocks = 0;
 	pic->count = n;
 	pic->defaultLayer = (PicLayer) { "0", PIC_FOREGROUND, 0, 0 };
+	pic->unknownLayer = (PicLayer) { "", PIC_FOREGROUND, 0, 0 };
 	pic->blockFirst = malloc ((n + 1) * sizeof (int) * 6);
 	if (pic->blockFirst == NULL) return -1;
 	memset (pic->blockFirst, -1, (n + 1) * sizeof (int) * 6);
@@ -229,7 +230,7 @@ int PicIndex (Pic *pic)
 			const char *name = RecordName (o);
 			PicLayer *l;
 			unsigned long h;
-			if (Layer (pic, name) != &pic->defaultLayer) continue;
+			if (Layer (pic, name) != &pic->unknownLayer) continue;
 			l = &pic->layers [pic->nlayers];
 			l->name = name;
 			l->rgb = LayerColour (o->Groups);
@@ -529,7 +530,7 @@ static void Polyline (Pic *pic, const Scope *s, const PicMatrix *m, int index, S
 		SymExp vg = sub->Groups;
 		int vflags;
 		PicVertex *v;
-		if (sub->Deleted || strcmp (StringText (Find (vg, 0)), "VERTEX") != 0) continue;
+		if (sub->Deleted || strcmp (TypeOf (sub), "VERTEX") != 0) continue;
 		vflags = Int (vg, 70, 0);
 		if ((flags & 64) && (vflags & 128) && !(vflags & 64)) continue;	/* a face record */
 		if (vflags & 16) continue;	/* the frame of a spline fit */
@@ -552,7 +553,7 @@ static void Polyline (Pic *pic, const Scope *s, const PicMatrix *m, int index, S
 		const DrawObject *sub = ObjectAt (i);
 		SymExp vg = sub->Groups;
 		int corner [4], c = 0;
-		if (sub->Deleted || strcmp (StringText (Find (vg, 0)), "VERTEX") != 0) continue;
+		if (sub->Deleted || strcmp (TypeOf (sub), "VERTEX") != 0) continue;
 		if ((Int (vg, 70, 0) & 192) != 128) continue;
 		for (int k = 0; k < 4; ++k) {
 			int at = Int (vg, 71 + k, 0);
@@ -1024,7 +1025,7 @@ static void Entity (Pic *pic, const Scope *s, const PicMatrix *m, int index)
 	g = o->Groups;
 	if ((type = Str (g, 0)) == NULL) return;
 	name = Str (g, 8);
-	layer = name != NULL ? Layer (pic, name) : &pic->defaultLayer;
+	layer = name != NULL ? Layer (pic, name) : &pic->defaultLayer;	/* no layer: layer 0 */
 	if (s->layer != NULL && (name == NULL || strcmp (name, "0") == 0)) layer = s->layer;
 	if (layer->frozen) return;
 	colour = Int (g, 62, 256);
