@@ -48,7 +48,7 @@ static void SetFont (Pic *pic)
 /* The picture's size and the world-to-device map from the extents. */
 static void Fit (Pic *pic)
 {
-	double inner = PICTURE_WIDTH - 2 * PICTURE_MARGIN, ex, ey, cx, cy;
+	double inner = PICTURE_WIDTH - 2 * PICTURE_MARGIN, ex, ey, cx, cy, tiny;
 	pic->width = PICTURE_WIDTH;
 	if (pic->empty) {
 		pic->height = PICTURE_EMPTY_HEIGHT;
@@ -57,7 +57,10 @@ static void Fit (Pic *pic)
 	}
 	ex = pic->max [0] - pic->min [0], ey = pic->max [1] - pic->min [1];
 	cx = pic->min [0] / 2 + pic->max [0] / 2, cy = pic->min [1] / 2 + pic->max [1] / 2;
-	if (!(ex > 0) && !(ey > 0)) ex = ey = 1;	/* a single point: a unit around it */
+	/* a single point, or extents too small for the precision of where they
+	   lie: a unit square around them */
+	tiny = fmax (fmax (fabs (cx), fabs (cy)) * 1e-12, 1e-200);
+	if (!(ex > tiny) && !(ey > tiny)) ex = ey = fmax (1.0, tiny);
 	if (!(ex > 0) || ey / ex > (PICTURE_MAX_HEIGHT - 2 * PICTURE_MARGIN) / inner) {
 		pic->height = PICTURE_MAX_HEIGHT;
 		pic->scale = (PICTURE_MAX_HEIGHT - 2 * PICTURE_MARGIN) / ey;

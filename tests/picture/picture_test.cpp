@@ -366,6 +366,13 @@ TEST(Picture, ExtentsOfAPointOrOfNothing) {
   Render(p);
   EXPECT_EQ(p.width, PICTURE_WIDTH);
   EXPECT_EQ(Picture::Difference(p.At(PICTURE_WIDTH / 2, p.height / 2), 0x1C2128) > 40, true);
+  // Extents narrower than the precision of where they lie.
+  Value("(while (setq e (entnext)) (entdel e))");
+  Raw({Group(0, MakeString("LINE")), Group(10, Pt(1e5, 1e5)), Group(11, Pt(1e5 + 1e-11, 1e5))});
+  Picture r;
+  Render(r);
+  EXPECT_TRUE(Picture::Difference(r.At(PICTURE_WIDTH / 2, r.height / 2), 0x1C2128) > 40);
+  Value("(while (setq e (entnext)) (entdel e))");
   Make({"((0 . \"LINE\") (10 0.0 5.0 0.0) (11 100.0 5.0 0.0))"});  // no height at all
   Picture q;
   Render(q);
