@@ -1,7 +1,9 @@
 /* render.h -- what the files of the picture share: the transforms, the
-   walk over the drawing's entities (walk.c), the primitives it emits and
-   their two sinks, the extents and the canvas (canvas.c), the colour
-   palette (palette.c) and the texts (text.c). */
+   walk over the drawing's entities (walk.c, with the group values and
+   arcs of points.c and the drawers of shapes.c, curves.c and
+   lettering.c), the primitives it emits into the extents or onto the
+   canvas (canvas.c), the colour palette (palette.c) and the texts
+   (text.c). */
 #ifndef RENDER_H
 #define RENDER_H
 
@@ -94,6 +96,49 @@ int PicSpend (Pic *pic, long n);
 void PicFlush (Pic *pic);
 /* Segments for an arc of radius r and sweep (radians) under m. */
 int PicArcSegments (const Pic *pic, const PicMatrix *m, double r, double sweep);
+
+/* ---- The walk ------------------------------------------------------------ */
+
+/* What an insert passes to the entities of its block. */
+typedef struct PicScope {
+	const PicLayer *layer;	/* for the entities on layer 0; NULL in model space */
+	unsigned byBlock;	/* the colour BYBLOCK stands for */
+	int depth;
+} PicScope;
+
+/* Group values (points.c), without defaults: a group missing or of the
+   wrong kind gives otherwise, or 0 from the points. */
+SymExp PicFind (SymExp groups, int code);
+double PicReal (SymExp groups, int code, double otherwise);
+int PicInt (SymExp groups, int code, int otherwise);
+const char *PicStr (SymExp groups, int code);
+int PicPointOf (SymExp value, double p [3]);	/* two or three numbers */
+int PicPoint (SymExp groups, int code, double p [3]);
+int PicCodeOf (SymExp pair);
+/* Scratch points (pic->line) and vertices (pic->verts), by count. */
+void PicPut (Pic *pic, int *n, double x, double y, double z);
+PicVertex *PicAddVertex (Pic *pic, int *n);
+/* Points of an arc after its start, its end included. */
+void PicArcPoints (Pic *pic, const PicMatrix *m, const double c [3], double r, double a0, double sweep, int *n);
+double PicSweep (double a0, double a1);		/* counterclockwise, in (0, 2 pi] */
+/* The arc of a bulge from a to b; 0 for a straight segment. */
+int PicBulgeArc (const double a [3], const double b [3], double bulge, double c [3], double *r, double *a0,
+	double *sweep);
+/* m after the object coordinate system of the entity's extrusion. */
+void PicWithOcs (const PicMatrix *m, SymExp g, PicMatrix *out);
+
+/* The drawers of the entity types: shapes.c, curves.c, lettering.c; the
+   inserts and dimensions walk.c. */
+typedef void PicDrawer (Pic *pic, const PicScope *s, const PicMatrix *m, int index, SymExp g, unsigned rgb);
+#define PIC_DRAWERS(X) \
+	X ("LINE", PicDrawLine) X ("POINT", PicDrawPoint) X ("CIRCLE", PicDrawCircle) X ("ARC", PicDrawCircle) \
+	X ("ELLIPSE", PicDrawEllipse) X ("SOLID", PicDrawFace) X ("TRACE", PicDrawFace) X ("3DFACE", PicDrawFace) \
+	X ("LWPOLYLINE", PicDrawLwpolyline) X ("POLYLINE", PicDrawPolyline) X ("LEADER", PicDrawLeader) \
+	X ("SPLINE", PicDrawSpline) X ("HATCH", PicDrawHatch) X ("TEXT", PicDrawText) X ("ATTRIB", PicDrawText) \
+	X ("ATTDEF", PicDrawText) X ("MTEXT", PicDrawMtext) X ("DIMENSION", PicDrawDimension)
+#define PIC_DECLARE(type, draw) PicDrawer draw;
+PIC_DRAWERS (PIC_DECLARE)
+#undef PIC_DECLARE
 
 /* The walk (walk.c): builds the indexes, then emits every visible entity
    of model space. */
