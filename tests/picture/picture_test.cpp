@@ -76,7 +76,13 @@ struct Picture {
   }
 };
 
-void Render(Picture& p, const std::string& path = "picture_test.png") {
+// Each test writes files of its own name: ctest runs them side by side.
+std::string OwnFile(const char* extension) {
+  return std::string("picture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + extension;
+}
+
+void Render(Picture& p) {
+  std::string path = OwnFile(".png");
   char message[512];
   ASSERT_EQ(PictureWrite(path.c_str(), message, sizeof message), 0) << message;
   p.message = message;
@@ -275,13 +281,14 @@ TEST(Picture, SvgIsWellFormed) {
   Make({"((0 . \"TEXT\") (10 10.0 40.0 0.0) (40 . 5.0) (1 . \"%%c50 %%p0.1 <&>\"))",
         "((0 . \"CIRCLE\") (10 50.0 50.0 0.0) (40 . 10.0))"});
   char message[512];
-  ASSERT_EQ(PictureWrite("picture_test.SVG", message, sizeof message), 0) << message;
-  std::ifstream in("picture_test.SVG");
+  std::string path = OwnFile(".SVG");
+  ASSERT_EQ(PictureWrite(path.c_str(), message, sizeof message), 0) << message;
+  std::ifstream in(path);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_NE(text.find("width=\"1600"), std::string::npos);
   if (std::system("command -v xmllint >/dev/null") == 0) {
-    EXPECT_EQ(std::system("xmllint --noout picture_test.SVG"), 0);
+    EXPECT_EQ(std::system(("xmllint --noout " + path).c_str()), 0);
   }
 }
 
