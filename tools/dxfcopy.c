@@ -2,10 +2,10 @@
    again, as a compiled program's --drawing and --save do; for the tests of
    real drawings and for the drawing benchmark.
 
-     dxfcopy IN OUT [--times] [--eval TEXT]
+     dxfcopy IN OUT [--times] [--eval TEXT] [--picture FILE]
                                   --times prints the seconds of each step;
                                   --eval evaluates AutoLISP on the drawing
-                                  before it is saved
+                                  before it is saved; --picture draws it
      dxfcopy --floor IN OUT       the least a reader and writer do: the
                                   file's lines read and written again */
 #define _GNU_SOURCE
@@ -16,6 +16,7 @@
 
 #include "lisp.h"
 #include "drawing/dxf.h"
+#include "picture/picture.h"
 
 void Quelda_Init (int argc, char *argv[], long hashSize, int syncMode);
 
@@ -50,11 +51,12 @@ int main (int argc, char *argv [])
 {
 	char message [1024];
 	int times = 0;
-	const char *eval = NULL;
+	const char *eval = NULL, *picture = NULL;
 	double t0, t1, t2;
 	for (int i = 3; i < argc; ++i) {
 		if (strcmp (argv [i], "--times") == 0) times = 1;
 		else if (strcmp (argv [i], "--eval") == 0 && i + 1 < argc) eval = argv [++i];
+		else if (strcmp (argv [i], "--picture") == 0 && i + 1 < argc) picture = argv [++i];
 	}
 	if (argc >= 4 && strcmp (argv [1], "--floor") == 0) return Floor (argv [2], argv [3]);
 	if (argc < 3) {
@@ -85,5 +87,11 @@ int main (int argc, char *argv [])
 	}
 	t2 = Now ();
 	if (times) printf ("open %.4f save %.4f\n", t1 - t0, t2 - t1);
+	if (picture != NULL) {
+		message [0] = '\0';
+		int drawn = PictureWrite (picture, message, sizeof message) == 0;
+		if (message [0] != '\0') fprintf (stderr, "%s\n", message);
+		if (!drawn) return 1;
+	}
 	return 0;
 }

@@ -40,6 +40,15 @@ int DxfKindOf (int code);
 /* A point's first coordinate code (10, 110, 210, 1010 ...); its Y and Z
    follow at +10 and +20. */
 int DxfIsPointCode (int code);
+/* Angle groups of an object of the type: degrees in files, radians in
+   the drawing; DxfDegrees gives back the degrees a file had. */
+int DxfIsAngle (int code, const char *type);
+double DxfRadians (double degrees);
+double DxfDegrees (double radians);
+/* An angle read from a file as the drawing keeps it, and its degrees for
+   a file again: exactly the file's when the value was not changed. */
+SymExp DxfAngleValue (double degrees);
+double DxfAngleDegrees (SymExp value);
 /* Codes whose handles name another object (entget shows an entity name). */
 int DxfIsReference (int code);
 

@@ -45,6 +45,80 @@ int DxfIsReference (int code)
 	return code >= 330 && code <= 369;
 }
 
+/* Angles are degrees in a file and radians in the drawing, as entget
+   shows them; MTEXT keeps its rotation in radians in the file too. */
+int DxfIsAngle (int code, const char *type)
+{
+	return code >= 50 && code <= 58 && !(code == 50 && strcmp (type, "MTEXT") == 0);
+}
+
+double DxfRadians (double degrees)
+{
+	return degrees * (M_PI / 180.0);
+}
+
+/* The degrees that give back these radians, in the fewest decimals: an
+   angle read and written again keeps the value it had in the file. */
+double DxfDegrees (double radians)
+{
+	double d = radians * (180.0 / M_PI);
+	if (!isfinite (d)) return d;
+	for (int k = 0; k <= 15; ++k) {
+		double scale = pow (10.0, k), c = nearbyint (d * scale) / scale;
+		if (DxfRadians (c) == radians) return c;
+	}
+	for (int step = -4; step <= 4; ++step) {
+		double c = d;
+		for (int i = 0; i < (step < 0 ? -step : step); ++i) c = nextafter (c, step < 0 ? -INFINITY : INFINITY);
+		if (DxfRadians (c) == radians) return c;
+	}
+	return d;
+}
+
+/* The few angles whose degrees do not come back from their radians in
+   the fewest decimals (126.8699999999999903 reads back as 126.87): the
+   degrees the file had, by the value cell that holds the radians. */
+typedef struct Remembered { SymExp Cell; double Degrees; } Remembered;
+static Remembered *Kept;
+static size_t KeptSlots, KeptCount;
+
+static size_t KeptSlot (SymExp cell)
+{
+	size_t i = ((size_t) cell >> 4) * 2654435761u;
+	for (i &= KeptSlots - 1; Kept [i].Cell != NULL && Kept [i].Cell != cell; i = (i + 1) & (KeptSlots - 1)) continue;
+	return i;
+}
+
+SymExp DxfAngleValue (double degrees)
+{
+	SymExp cell = MakeReal (DxfRadians (degrees));
+	size_t i;
+	if (DxfDegrees (RealValue (cell)) == degrees || !isfinite (degrees)) return cell;
+	if (2 * (KeptCount + 1) > KeptSlots) {
+		Remembered *old = Kept;
+		size_t n = KeptSlots;
+		KeptSlots = n ? 2 * n : 64;
+		Kept = LispAlloc (KeptSlots * sizeof *Kept);
+		for (size_t k = 0; k < n; ++k)
+			if (old [k].Cell != NULL) Kept [KeptSlot (old [k].Cell)] = old [k];
+	}
+	i = KeptSlot (cell);
+	Kept [i].Cell = cell;
+	Kept [i].Degrees = degrees;
+	++KeptCount;
+	return cell;
+}
+
+double DxfAngleDegrees (SymExp value)
+{
+	double radians = NumberValue (value);
+	if (KeptSlots != 0 && IsReal (value)) {
+		size_t i = KeptSlot (value);
+		if (Kept [i].Cell == value && DxfRadians (Kept [i].Degrees) == radians) return Kept [i].Degrees;
+	}
+	return DxfDegrees (radians);
+}
+
 /* ---- Numbers ------------------------------------------------------------ */
 
 static const double Tens [] = {

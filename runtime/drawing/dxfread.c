@@ -409,6 +409,8 @@ static DrawObject *ReadObject (Reader *r, Stage *s, int kind)
 			continue;
 		}
 		if ((g = ReadGroup (r)) == NULL) return NULL;
+		if (IsReal (Cdr (g)) && DxfIsAngle (IntValue (Car (g)), StringText (type)))
+			Cdr (g) = DxfAngleValue (RealValue (Cdr (g)));
 		if (app != NULL && r->Code >= 1000) {
 			SymExp *at = &Cdr (app);
 			while (*at != NULL) at = &Cdr (*at);
@@ -741,9 +743,12 @@ static int KeptFromFile (const char *name)
 SymExp DxfHeaderValue (int kind, SymExp groups)
 {
 	SymExp v = SafeCdr (SafeCar (groups));
+	int code = IsCons (SafeCar (groups)) && IsInt (Car (Car (groups))) ? IntValue (Car (Car (groups))) : 0;
 	switch (kind) {
 	case 'I': return IsInt (v) ? v : NULL;
-	case 'R': return IsNumber (v) ? MakeReal (NumberValue (v)) : NULL;
+	case 'R':
+		if (!IsNumber (v)) return NULL;
+		return MakeReal (DxfIsAngle (code, "") ? DxfRadians (NumberValue (v)) : NumberValue (v));
 	case 'S':
 		if (IsString (v)) return v;
 		if (IsInt (v)) {	/* a colour: CECOLOR is kept as text */

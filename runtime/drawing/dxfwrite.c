@@ -35,6 +35,7 @@ typedef struct Writer {
 	const char *ModelSpace, *PaperSpace;	/* their BLOCK_RECORD handles */
 	int *First, *Next;	/* the entities of each block, in order */
 	unsigned long long Seed;	/* past every handle the file shows */
+	const char *Type;	/* of the object being written, whose angles are radians */
 } Writer;
 
 static void Flush (Writer *w)
@@ -121,10 +122,12 @@ static void PutValue (Writer *w, int code, SymExp v)
 {
 	if (IsInt (v)) {
 		int kind = DxfKindOf (code);
+		if (w->Type != NULL && DxfIsAngle (code, w->Type)) { PutReal (w, code, DxfDegrees ((double) IntValue (v))); return; }
 		if (kind == DK_REAL) { PutReal (w, code, (double) IntValue (v)); return; }
 		PutCode (w, code);
 		PutNumber (w, IntValue (v), kind == DK_INT16 ? 6 : 0);
 	} else if (IsReal (v)) {
+		if (w->Type != NULL && DxfIsAngle (code, w->Type)) { PutReal (w, code, DxfAngleDegrees (v)); return; }
 		if (DxfKindOf (code) == DK_REAL) { PutReal (w, code, RealValue (v)); return; }
 		PutCode (w, code);
 		PutNumber (w, (long long) RealValue (v), 0);
@@ -247,7 +250,9 @@ static void PutObject (Writer *w, DrawObject *o)
 		const char *owner = OwnerOf (w, o);
 		if (owner != NULL) PutText (w, 330, owner);
 	}
+	w->Type = type;
 	PutGroups (w, groups);
+	w->Type = NULL;
 	PutXdata (w, o->Xdata);
 }
 
@@ -274,6 +279,7 @@ static void PutHeaderValue (Writer *w, int code, int dimensions, SymExp value)
 		return;
 	}
 	if (dimensions == 2 && IsCons (value)) value = Cons (Car (value), Cons (SafeCar (Cdr (value)), NULL));
+	if (DxfIsAngle (code, "") && IsNumber (value)) value = MakeReal (DxfDegrees (NumberValue (value)));
 	PutValue (w, code, value);
 }
 

@@ -7,11 +7,9 @@
 
 #include "host.h"
 #include "../drawing/dxf.h"
+#include "../picture/picture.h"
 
 static const char *Open, *Save, *Picture;
-
-/* Writes the picture; a module of its own, see picture/. */
-int HostPicture (const char *path, char *message, size_t size);
 
 static int Option (const char *arg, const char *name, const char **value, char *next)
 {
@@ -72,9 +70,10 @@ int HostSaveDrawing (void)
 			SysvarForce ("DBMOD", MakeNumber (0));
 		}
 	}
-	if (Picture != NULL && HostPicture (Picture, message, sizeof message) != 0) {
-		fprintf (stderr, "%s\n", message);
-		ok = 0;
+	if (Picture != NULL) {
+		message [0] = '\0';
+		if (PictureWrite (Picture, message, sizeof message) != 0) ok = 0;
+		if (message [0] != '\0') fprintf (stderr, "%s\n", message);	/* or a warning */
 	}
 	return ok;
 }

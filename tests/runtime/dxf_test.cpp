@@ -236,3 +236,26 @@ TEST(DrawingFile, AFailedSaveLeavesTheOldFileAndNoScratchFile) {
   EXPECT_NE(std::string(message).find("not a regular file"), std::string::npos);
   EXPECT_EQ(DxfSave((Scratch() + "/no/such/dir/x.dxf").c_str(), -1, nullptr, message, sizeof message), -1);
 }
+
+TEST(DrawingFile, AnglesAreDegreesInTheFileAndRadiansInTheDrawing) {
+  std::string text = Dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ANGBASE"}, {50, "90.0"}, {0, "ENDSEC"},
+                          {0, "SECTION"}, {2, "ENTITIES"}, {0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"},
+                          {30, "0"}, {40, "1"}, {50, "90"}, {51, "126.8699999999999903"},
+                          {0, "MTEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {1, "m"}, {50, "0.5"},
+                          {0, "ENDSEC"}, {0, "EOF"}});
+  Open(Write("angles.dxf", text));
+  EXPECT_EQ(Value("(rtos (cdr (assoc 50 (entget (entnext)))) 2 6)"), "\"1.570796\"");
+  EXPECT_EQ(Value("(rtos (getvar \"ANGBASE\") 2 6)"), "\"1.570796\"");
+  EXPECT_EQ(Value("(cdr (assoc 50 (entget (entnext (entnext)))))"), "0.5");  // MTEXT's are radians
+  std::string out = Scratch() + "/angles-out.dxf";
+  char message[1024];
+  ASSERT_EQ(DxfSave(out.c_str(), -1, nullptr, message, sizeof message), 0) << message;
+  std::string back = Read(out);
+  // The file's degrees come back exactly, even where fewer decimals would
+  // give the same radians; a changed angle is written in degrees.
+  EXPECT_NE(back.find(" 50\n90.0\n 51\n126.86999999999999\n"), std::string::npos) << back;
+  EXPECT_NE(back.find(" 50\n0.5\n"), std::string::npos);
+  Value("(setq e (entget (entnext))) (entmod (subst (cons 50 pi) (assoc 50 e) e))");
+  ASSERT_EQ(DxfSave(out.c_str(), -1, nullptr, message, sizeof message), 0) << message;
+  EXPECT_NE(Read(out).find(" 50\n180.0\n"), std::string::npos);
+}
