@@ -28,7 +28,8 @@ enum LispType {
 	LT_SUBR,	/* built-in, special forms included */
 	LT_USUBR,	/* compiled function */
 	LT_FILE,
-	LT_ENAME, LT_PICKSET	/* the drawing host's handles */
+	LT_ENAME, LT_PICKSET,	/* the drawing host's handles */
+	LT_VLAOBJECT, LT_VARIANT, LT_SAFEARRAY	/* the object layer's values */
 };
 
 struct LispCell {
@@ -49,6 +50,7 @@ struct LispCell {
 				struct { QvrFunction Function; int ArgCount, Id; const char *Name; } Usubr;
 				struct { FILE *Stream; char *Name; int Mode, Id; } File;
 				struct { long Id; } Handle;
+				struct { void *Data; long Id; int Kind; } Object;
 			};
 		};
 	} Cell;
