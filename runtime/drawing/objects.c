@@ -760,7 +760,10 @@ static int PutOwnerProperty (SymExp x, int prop, SymExp v)
 		DrawObject *l = ObjectArgument (v);
 		if (l == NULL) return 0;
 		if (!Is (l, "LAYER")) { BadArgument ("VLA-OBJECT", v); return 0; }
-		return SysvarSet ("CLAYER", GroupValue (l->Groups, 2)) == SV_OK;
+		SymExp name = GroupValue (l->Groups, 2);
+		if (SysvarSet ("CLAYER", name) == SV_OK) return 1;
+		LispError ("Automation Error. The layer cannot be made current: %s", PrintString (name, 0));
+		return 0;
 	}
 	return -1;
 }

@@ -117,7 +117,7 @@ void ObjectValueText (TextBuffer *b, SymExp x, int escape)
 	case LT_VARIANT:
 		TextPrintf (b, "#<variant %d ", x->Cell.Object.Kind);
 		if (x->Cell.Object.Kind & VT_ARRAY) TextAddString (b, "...");
-		else PrintText (b, x->Cell.Object.Data, escape);
+		else if (x->Cell.Object.Kind > VT_NULL) PrintText (b, x->Cell.Object.Data, escape);
 		TextAddChar (b, '>');
 		return;
 	default:
