@@ -992,6 +992,18 @@ static SymExp Invoke (SymExp x, SymExp name, int method, int argc, SymExp *argv,
 			return Car (m);
 		}
 		if (!ArgString (key, &text)) return NULL;
+		DrawObject *d = IsKind (x, VK_COLLECTION, CL_DICTIONARIES) ? NamedObjectDictionary () : o;
+		if (d != NULL && d->Kind == OBJ_DICTIONARY) {
+			/* A dictionary names its entries: (3 . key) then (350 . object). */
+			for (SymExp g = d->Groups; IsCons (g) && IsCons (Cdr (g)); g = Cdr (g)) {
+				SymExp k = Car (g), v = Car (Cdr (g));
+				DrawObject *e;
+				if (IntValue (Car (k)) == 3 && IntValue (Car (v)) == 350 && SameName (StringText (Cdr (k)), text)
+					&& (e = ObjectOfName (Cdr (v))) != NULL && !e->Deleted)
+					return VlaOfObject (e);
+			}
+			return LispError ("Automation Error. Key not found");
+		}
 		for (; IsCons (members); members = Cdr (members)) {
 			SymExp n = PropertyOf (Car (members), P_Name, 0);
 			if (IsString (n) && SameName (StringText (n), text)) return Car (members);

@@ -149,6 +149,9 @@ TEST(Objects, DocumentCollectionsAndMethods) {
        "1"},
       {"(vla-get-name (vla-item layers \"obj-new\"))", "\"OBJ-NEW\""},
       {"(vla-get-name (vla-item layers 0))", "\"0\""},
+      {"(equal (vlax-vla-object->ename (vla-item (vla-get-dictionaries doc) \"ACAD_GROUP\"))"
+       " (cdr (assoc -1 (dictsearch (namedobjdict) \"ACAD_GROUP\"))))",
+       "T"},
       {"(equal nl (vla-add layers \"OBJ-NEW\"))", "T"},
       {"(vla-put-layeron nl :vlax-false) (cdr (assoc 62 (tblsearch \"LAYER\" \"OBJ-NEW\")))", "-7"},
       {"(vla-get-layeron nl)", ":VLAX-FALSE"},
