@@ -3,7 +3,8 @@
    the symbol tables), and every drawing object as a VLA-object whose
    properties are its groups. Reading a property reads the groups (angles
    in radians, points as variants); writing one goes through entmod, so the
-   checks of entmod hold. vlax-for, vlax-get/put, vlax-invoke, ldata. */
+   checks of entmod hold. vlax-for walks the collections; the methods are
+   in methods.c. */
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -29,7 +30,7 @@ int VlaArgument (SymExp x)
 	return 0;
 }
 
-static DrawObject *ObjectOf (SymExp x)
+DrawObject *VlaDrawObject (SymExp x)
 {
 	if (!TypeIs (x, LT_VLAOBJECT) || x->Cell.Object.Kind != VK_OBJECT) return NULL;
 	return ObjectOfName (MakeHandle (LT_ENAME, x->Cell.Object.Id));
@@ -41,7 +42,7 @@ DrawObject *ObjectArgument (SymExp x)
 	EnsureDrawing ();
 	if (TypeIs (x, LT_ENAME)) o = ObjectOfName (x);
 	else if (!VlaArgument (x)) return NULL;
-	else o = ObjectOf (x);
+	else o = VlaDrawObject (x);
 	if (o == NULL) { LispError ("Automation Error. Not a drawing object"); return NULL; }
 	if (o->Deleted) { LispError ("Automation Error. Object was erased"); return NULL; }
 	return o;
@@ -92,7 +93,7 @@ static const ObjectClass *ClassOf (const DrawObject *o)
 	return &other;
 }
 
-static int Is (const DrawObject *o, const char *type) { return SameName (TypeName (o), type); }
+int IsType (const DrawObject *o, const char *type) { return SameName (TypeName (o), type); }
 
 static const char *const CollectionInterfaces [] = {
 	[CL_MODELSPACE] = "IAcadModelSpace", [CL_PAPERSPACE] = "IAcadPaperSpace",
@@ -102,7 +103,7 @@ static const char *const CollectionInterfaces [] = {
 };
 
 /* The symbol table behind a collection, NULL for the others. */
-static const char *CollectionTable (long c)
+const char *CollectionTable (long c)
 {
 	switch (c) {
 	case CL_BLOCKS: return "BLOCK";
@@ -122,14 +123,14 @@ const char *VlaInterface (SymExp x)
 	case VK_DOCUMENT: return "IAcadDocument";
 	case VK_COLLECTION: return CollectionInterfaces [x->Cell.Object.Id];
 	default:
-		o = ObjectOf (x);
+		o = VlaDrawObject (x);
 		return o == NULL ? "IAcadObject" : ClassOf (o)->Interface;
 	}
 }
 
 /* ---- Collections ------------------------------------------------------ */
 
-static int IsKind (SymExp x, int kind, long id)
+int IsVla (SymExp x, int kind, long id)
 {
 	return TypeIs (x, LT_VLAOBJECT) && x->Cell.Object.Kind == kind && x->Cell.Object.Id == id;
 }
@@ -140,7 +141,7 @@ static int InSpace (const DrawObject *o, int paper)
 	return IsLiveEntity (o) && (GroupInt (o->Groups, 67, 0) == 1) == paper;
 }
 
-static SymExp Append (SymExp **tail, SymExp x)
+SymExp AppendItem (SymExp **tail, SymExp x)
 {
 	**tail = Cons (x, NULL);
 	*tail = &Cdr (**tail);
@@ -152,14 +153,14 @@ static SymExp Append (SymExp **tail, SymExp x)
 static SymExp Members (SymExp x, int *ok)
 {
 	SymExp head = NULL, *tail = &head;
-	DrawObject *block = ObjectOf (x);
+	DrawObject *block = VlaDrawObject (x);
 	*ok = 1;
 	EnsureDrawing ();
-	if (block != NULL && Is (block, "BLOCK") && block->Kind == OBJ_RECORD) {
+	if (block != NULL && IsType (block, "BLOCK") && block->Kind == OBJ_RECORD) {
 		int index = ObjectIndex (block) + 1;
 		for (int i = 0; i < ObjectCount (); ++i) {
 			DrawObject *o = ObjectAt (i);
-			if (o->Kind == OBJ_ENTITY && !o->Deleted && o->Block == index) Append (&tail, VlaOfObject (o));
+			if (o->Kind == OBJ_ENTITY && !o->Deleted && o->Block == index) AppendItem (&tail, VlaOfObject (o));
 		}
 		return head;
 	}
@@ -167,7 +168,7 @@ static SymExp Members (SymExp x, int *ok)
 		for (SymExp g = block->Groups; IsCons (g); g = Cdr (g))
 			if (IntValue (Car (Car (g))) == 350) {
 				DrawObject *o = ObjectOfName (Cdr (Car (g)));
-				if (o != NULL && !o->Deleted) Append (&tail, VlaOfObject (o));
+				if (o != NULL && !o->Deleted) AppendItem (&tail, VlaOfObject (o));
 			}
 		return head;
 	}
@@ -177,19 +178,19 @@ static SymExp Members (SymExp x, int *ok)
 	if (c == CL_DOCUMENTS) return Cons (VlaValue (VK_DOCUMENT, 0), NULL);
 	if (c == CL_DICTIONARIES) return Members (VlaOfObject (NamedObjectDictionary ()), ok);
 	if (c == CL_BLOCKS) {
-		Append (&tail, VlaValue (VK_COLLECTION, CL_MODELSPACE));
-		Append (&tail, VlaValue (VK_COLLECTION, CL_PAPERSPACE));
+		AppendItem (&tail, VlaValue (VK_COLLECTION, CL_MODELSPACE));
+		AppendItem (&tail, VlaValue (VK_COLLECTION, CL_PAPERSPACE));
 	}
 	for (int i = 0; i < ObjectCount (); ++i) {
 		DrawObject *o = ObjectAt (i);
 		if (table != NULL ? o->Kind == OBJ_RECORD && !o->Deleted && strcmp (o->Table, table) == 0
 			: InSpace (o, c == CL_PAPERSPACE))
-			Append (&tail, VlaOfObject (o));
+			AppendItem (&tail, VlaOfObject (o));
 	}
 	return head;
 }
 
-static SymExp MembersOf (SymExp x)
+SymExp CollectionMembers (SymExp x)
 {
 	int ok;
 	SymExp m = Members (x, &ok);
@@ -207,7 +208,7 @@ SymExp Fn_Vlax_for (int argc, SymExp *argv)
 	if (!ArgCount (argc, 2, -1) || !ArgSymbol (argv [0])) return NULL;
 	SymExp collection = Eval (argv [1]);
 	if (ERROR || !VlaArgument (collection)) return NULL;
-	members = MembersOf (collection);
+	members = CollectionMembers (collection);
 	if (ERROR) return NULL;
 	int atom = SymbolAtom (argv [0]);
 	PushLocal (atom, NULL);
@@ -221,21 +222,9 @@ SymExp Fn_Vlax_for (int argc, SymExp *argv)
 
 /* ---- Reading the groups ----------------------------------------------- */
 
-/* Missing: the property does not apply to the object. */
-static struct LispCell MissingCell;
-#define MISSING (&MissingCell)
+struct LispCell VlaMissingCell;
 
-enum Property {
-	P_NONE,
-#define PROPERTY(n) P_##n,
-#define METHOD(n)
-#include "properties.def"
-#undef PROPERTY
-#undef METHOD
-	P_COUNT
-};
-
-static const char *const PropertyNames [] = {
+const char *const VlaPropertyNames [] = {
 	"",
 #define PROPERTY(n) #n,
 #define METHOD(n)
@@ -244,26 +233,7 @@ static const char *const PropertyNames [] = {
 #undef METHOD
 };
 
-enum Method {
-	M_NONE,
-#define PROPERTY(n)
-#define METHOD(n) M_##n,
-#include "properties.def"
-#undef PROPERTY
-#undef METHOD
-	M_COUNT
-};
-
-static const char *const MethodNames [] = {
-	"",
-#define PROPERTY(n)
-#define METHOD(n) #n,
-#include "properties.def"
-#undef PROPERTY
-#undef METHOD
-};
-
-static int NameIndex (const char *const *names, int count, SymExp x)
+int VlaNameIndex (const char *const *names, int count, SymExp x)
 {
 	const char *name = IsString (x) ? StringText (x) : IsSymbol (x) ? AtomList [SymbolAtom (x)].Name : NULL;
 	if (name == NULL) return -1;
@@ -324,12 +294,12 @@ static double ArcSweep (const DrawObject *o)
 /* The angle groups: degrees in the groups, radians as a property. */
 static int AngleCode (const DrawObject *o, int prop)
 {
-	if (prop == P_Rotation && (Is (o, "TEXT") || Is (o, "INSERT") || Is (o, "ATTRIB")
-		|| Is (o, "ATTDEF") || Is (o, "SHAPE")))
+	if (prop == P_Rotation && (IsType (o, "TEXT") || IsType (o, "INSERT") || IsType (o, "ATTRIB")
+		|| IsType (o, "ATTDEF") || IsType (o, "SHAPE")))
 		return 50;
-	if (prop == P_StartAngle && Is (o, "ARC")) return 50;
-	if (prop == P_EndAngle && Is (o, "ARC")) return 51;
-	if (prop == P_ObliqueAngle && (Is (o, "TEXT") || Is (o, "ATTRIB") || Is (o, "ATTDEF"))) return 51;
+	if (prop == P_StartAngle && IsType (o, "ARC")) return 50;
+	if (prop == P_EndAngle && IsType (o, "ARC")) return 51;
+	if (prop == P_ObliqueAngle && (IsType (o, "TEXT") || IsType (o, "ATTRIB") || IsType (o, "ATTDEF"))) return 51;
 	return 0;
 }
 
@@ -338,41 +308,41 @@ static int AngleCode (const DrawObject *o, int prop)
 static int PlainGroup (const DrawObject *o, int prop, int *type)
 {
 	int entity = o->Kind == OBJ_ENTITY || o->Kind == OBJ_SUBENTITY;
-	int text = Is (o, "TEXT") || Is (o, "MTEXT") || Is (o, "ATTRIB") || Is (o, "ATTDEF");
+	int text = IsType (o, "TEXT") || IsType (o, "MTEXT") || IsType (o, "ATTRIB") || IsType (o, "ATTDEF");
 	*type = G_REAL;
 	switch (prop) {
 	case P_Layer: *type = G_STRING; return entity ? 8 : 0;
-	case P_Linetype: *type = G_STRING; return entity || Is (o, "LAYER") ? 6 : 0;
+	case P_Linetype: *type = G_STRING; return entity || IsType (o, "LAYER") ? 6 : 0;
 	case P_Color: *type = G_INT; return entity ? 62 : 0;
-	case P_Lineweight: *type = G_INT; return entity || Is (o, "LAYER") ? 370 : 0;
+	case P_Lineweight: *type = G_INT; return entity || IsType (o, "LAYER") ? 370 : 0;
 	case P_LinetypeScale: return entity ? 48 : 0;
 	case P_Thickness: return entity && !text ? 39 : 0;
-	case P_StartPoint: *type = G_POINT; return Is (o, "LINE") ? 10 : 0;
-	case P_EndPoint: *type = G_POINT; return Is (o, "LINE") ? 11 : 0;
-	case P_Center: *type = G_POINT; return Is (o, "CIRCLE") || Is (o, "ARC") ? 10 : 0;
-	case P_Radius: return Is (o, "CIRCLE") || Is (o, "ARC") ? 40 : 0;
+	case P_StartPoint: *type = G_POINT; return IsType (o, "LINE") ? 10 : 0;
+	case P_EndPoint: *type = G_POINT; return IsType (o, "LINE") ? 11 : 0;
+	case P_Center: *type = G_POINT; return IsType (o, "CIRCLE") || IsType (o, "ARC") ? 10 : 0;
+	case P_Radius: return IsType (o, "CIRCLE") || IsType (o, "ARC") ? 40 : 0;
 	case P_InsertionPoint: *type = G_POINT;
-		return text || Is (o, "INSERT") ? 10 : 0;
-	case P_TextAlignmentPoint: *type = G_POINT; return Is (o, "TEXT") || Is (o, "ATTRIB") ? 11 : 0;
+		return text || IsType (o, "INSERT") ? 10 : 0;
+	case P_TextAlignmentPoint: *type = G_POINT; return IsType (o, "TEXT") || IsType (o, "ATTRIB") ? 11 : 0;
 	case P_Normal: *type = G_POINT; return entity ? 210 : 0;
 	case P_TextString: *type = G_STRING; return text ? 1 : 0;
-	case P_TagString: *type = G_STRING; return Is (o, "ATTRIB") || Is (o, "ATTDEF") ? 2 : 0;
+	case P_TagString: *type = G_STRING; return IsType (o, "ATTRIB") || IsType (o, "ATTDEF") ? 2 : 0;
 	case P_Height: return text ? 40 : 0;
-	case P_Width: return Is (o, "MTEXT") ? 41 : 0;
-	case P_ScaleFactor: return Is (o, "TEXT") || Is (o, "ATTRIB") || Is (o, "ATTDEF") ? 41 : 0;
+	case P_Width: return IsType (o, "MTEXT") ? 41 : 0;
+	case P_ScaleFactor: return IsType (o, "TEXT") || IsType (o, "ATTRIB") || IsType (o, "ATTDEF") ? 41 : 0;
 	case P_StyleName: *type = G_STRING; return text ? 7 : 0;
-	case P_AttachmentPoint: *type = G_INT; return Is (o, "MTEXT") ? 71 : 0;
-	case P_Rotation: return Is (o, "MTEXT") ? 50 : 0;	/* radians already */
-	case P_XScaleFactor: return Is (o, "INSERT") ? 41 : 0;
-	case P_YScaleFactor: return Is (o, "INSERT") ? 42 : 0;
-	case P_ZScaleFactor: return Is (o, "INSERT") ? 43 : 0;
-	case P_Elevation: return Is (o, "LWPOLYLINE") ? 38 : 0;
-	case P_ConstantWidth: return Is (o, "LWPOLYLINE") ? 43 : 0;
-	case P_Description: *type = G_STRING; return Is (o, "LTYPE") || Is (o, "BLOCK") ? (Is (o, "LTYPE") ? 3 : 4) : 0;
-	case P_Origin: *type = G_POINT; return Is (o, "BLOCK") ? 10 : 0;
+	case P_AttachmentPoint: *type = G_INT; return IsType (o, "MTEXT") ? 71 : 0;
+	case P_Rotation: return IsType (o, "MTEXT") ? 50 : 0;	/* radians already */
+	case P_XScaleFactor: return IsType (o, "INSERT") ? 41 : 0;
+	case P_YScaleFactor: return IsType (o, "INSERT") ? 42 : 0;
+	case P_ZScaleFactor: return IsType (o, "INSERT") ? 43 : 0;
+	case P_Elevation: return IsType (o, "LWPOLYLINE") ? 38 : 0;
+	case P_ConstantWidth: return IsType (o, "LWPOLYLINE") ? 43 : 0;
+	case P_Description: *type = G_STRING; return IsType (o, "LTYPE") || IsType (o, "BLOCK") ? (IsType (o, "LTYPE") ? 3 : 4) : 0;
+	case P_Origin: *type = G_POINT; return IsType (o, "BLOCK") ? 10 : 0;
 	case P_Name: *type = G_STRING;
-		return o->Kind == OBJ_RECORD || Is (o, "INSERT") ? 2 : 0;
-	case P_EffectiveName: *type = G_STRING; return Is (o, "INSERT") ? 2 : 0;
+		return o->Kind == OBJ_RECORD || IsType (o, "INSERT") ? 2 : 0;
+	case P_EffectiveName: *type = G_STRING; return IsType (o, "INSERT") ? 2 : 0;
 	}
 	return 0;
 }
@@ -401,8 +371,8 @@ static SymExp GroupOrDefault (const DrawObject *o, int code)
 static SymExp Coordinates (const DrawObject *o, int lisp)
 {
 	double (*points) [3], one [1][3], *bulges, *flat;
-	int closed, n, per = Is (o, "LWPOLYLINE") ? 2 : 3, k = 0;
-	if (Is (o, "POINT")) {
+	int closed, n, per = IsType (o, "LWPOLYLINE") ? 2 : 3, k = 0;
+	if (IsType (o, "POINT")) {
 		GroupPoint (o, 10, one [0]);
 		points = one;
 		n = 1;
@@ -414,7 +384,7 @@ static SymExp Coordinates (const DrawObject *o, int lisp)
 		for (int d = 0; d < per; ++d) flat [k++] = points [i][d];
 	if (lisp) {
 		SymExp head = NULL, *tail = &head;
-		for (int i = 0; i < k; ++i) Append (&tail, MakeReal (flat [i]));
+		for (int i = 0; i < k; ++i) AppendItem (&tail, MakeReal (flat [i]));
 		return head;
 	}
 	return MakeVariant (VT_ARRAY | VT_DOUBLE, DoublesArray (flat, k));
@@ -425,7 +395,7 @@ static DrawObject *ClayerRecord (void)
 	return FindRecord ("LAYER", SysvarText ("CLAYER"));
 }
 
-/* A property of a drawing object; MISSING when it has none. */
+/* A property of a drawing object; VLA_MISSING when it has none. */
 static SymExp ObjectProperty (DrawObject *o, int prop, int lisp)
 {
 	int type, code = PlainGroup (o, prop, &type);
@@ -448,26 +418,26 @@ static SymExp ObjectProperty (DrawObject *o, int prop, int lisp)
 		if (o->Kind != OBJ_ENTITY && o->Kind != OBJ_SUBENTITY) break;
 		return BooleanResult (GroupInt (o->Groups, 60, 0) == 0, lisp);
 	case P_StartPoint: case P_EndPoint:
-		if (!Is (o, "ARC")) break;
+		if (!IsType (o, "ARC")) break;
 		ArcEnd (o, prop == P_StartPoint ? 50 : 51, p);
 		return PointResult (p, lisp);
 	case P_Diameter:
-		if (!Is (o, "CIRCLE")) break;
+		if (!IsType (o, "CIRCLE")) break;
 		return MakeReal (2 * GroupReal (o, 40, 0));
 	case P_Circumference:
-		if (!Is (o, "CIRCLE")) break;
+		if (!IsType (o, "CIRCLE")) break;
 		return MakeReal (2 * M_PI * GroupReal (o, 40, 0));
 	case P_TotalAngle:
-		if (!Is (o, "ARC")) break;
+		if (!IsType (o, "ARC")) break;
 		return MakeReal (ArcSweep (o));
 	case P_ArcLength:
-		if (!Is (o, "ARC")) break;
+		if (!IsType (o, "ARC")) break;
 		return MakeReal (ArcSweep (o) * GroupReal (o, 40, 0));
 	case P_Length:
-		if (!Is (o, "LINE") && !Is (o, "LWPOLYLINE") && !Is (o, "POLYLINE")) break;
+		if (!IsType (o, "LINE") && !IsType (o, "LWPOLYLINE") && !IsType (o, "POLYLINE")) break;
 		return MakeReal (CurveLength (o));
 	case P_Angle:
-		if (!Is (o, "LINE")) break;
+		if (!IsType (o, "LINE")) break;
 		{
 			double a [3], b [3], t;
 			GroupPoint (o, 10, a);
@@ -476,53 +446,53 @@ static SymExp ObjectProperty (DrawObject *o, int prop, int lisp)
 			return MakeReal (t < 0 ? t + 2 * M_PI : t);
 		}
 	case P_Area:
-		if (!Is (o, "CIRCLE") && !Is (o, "ARC") && !Is (o, "LWPOLYLINE") && !Is (o, "POLYLINE")) break;
+		if (!IsType (o, "CIRCLE") && !IsType (o, "ARC") && !IsType (o, "LWPOLYLINE") && !IsType (o, "POLYLINE")) break;
 		return MakeReal (CurveArea (o));
 	case P_Closed:
-		if (!Is (o, "LWPOLYLINE") && !Is (o, "POLYLINE")) break;
+		if (!IsType (o, "LWPOLYLINE") && !IsType (o, "POLYLINE")) break;
 		return BooleanResult (GroupInt (o->Groups, 70, 0) & 1, lisp);
 	case P_Elevation:
-		if (!Is (o, "POLYLINE")) break;
+		if (!IsType (o, "POLYLINE")) break;
 		GroupPoint (o, 10, p);
 		return MakeReal (p [2]);
 	case P_Coordinates:
-		if (!Is (o, "LWPOLYLINE") && !Is (o, "POLYLINE") && !Is (o, "POINT")) break;
+		if (!IsType (o, "LWPOLYLINE") && !IsType (o, "POLYLINE") && !IsType (o, "POINT")) break;
 		return Coordinates (o, lisp);
 	case P_HasAttributes:
-		if (!Is (o, "INSERT")) break;
+		if (!IsType (o, "INSERT")) break;
 		return BooleanResult (GroupInt (o->Groups, 66, 0) == 1, lisp);
 	case P_IsDynamicBlock:
-		if (!Is (o, "INSERT")) break;
+		if (!IsType (o, "INSERT")) break;
 		return BooleanResult (0, lisp);
 	case P_LayerOn:
-		if (!Is (o, "LAYER")) break;
+		if (!IsType (o, "LAYER")) break;
 		return BooleanResult (GroupInt (o->Groups, 62, 7) >= 0, lisp);
 	case P_Color:
-		if (!Is (o, "LAYER")) break;
+		if (!IsType (o, "LAYER")) break;
 		return MakeNumber (abs (GroupInt (o->Groups, 62, 7)));
 	case P_Freeze:
-		if (!Is (o, "LAYER")) break;
+		if (!IsType (o, "LAYER")) break;
 		return BooleanResult (GroupInt (o->Groups, 70, 0) & 1, lisp);
 	case P_Lock:
-		if (!Is (o, "LAYER")) break;
+		if (!IsType (o, "LAYER")) break;
 		return BooleanResult (GroupInt (o->Groups, 70, 0) & 4, lisp);
 	case P_Plottable:
-		if (!Is (o, "LAYER")) break;
+		if (!IsType (o, "LAYER")) break;
 		return BooleanResult (GroupInt (o->Groups, 290, 1) != 0, lisp);
 	case P_IsLayout:
-		if (!Is (o, "BLOCK")) break;
+		if (!IsType (o, "BLOCK")) break;
 		return BooleanResult (0, lisp);
 	case P_IsXRef:
-		if (!Is (o, "BLOCK")) break;
+		if (!IsType (o, "BLOCK")) break;
 		return BooleanResult (GroupInt (o->Groups, 70, 0) & 4, lisp);
 	case P_Explodable:
-		if (!Is (o, "BLOCK")) break;
+		if (!IsType (o, "BLOCK")) break;
 		return BooleanResult (GroupInt (o->Groups, 280, 1) != 0, lisp);
 	case P_Count:
-		if (!Is (o, "BLOCK") && o->Kind != OBJ_DICTIONARY) break;
-		return MakeNumber (ListLength (MembersOf (VlaOfObject (o))));
+		if (!IsType (o, "BLOCK") && o->Kind != OBJ_DICTIONARY) break;
+		return MakeNumber (ListLength (CollectionMembers (VlaOfObject (o))));
 	}
-	return MISSING;
+	return VLA_MISSING;
 }
 
 static SymExp SpaceName (long c)
@@ -541,7 +511,7 @@ static SymExp OwnerProperty (SymExp x, int prop, int lisp)
 		case P_ActiveDocument: return VlaValue (VK_DOCUMENT, 0);
 		case P_Documents: return VlaValue (VK_COLLECTION, CL_DOCUMENTS);
 		}
-		return MISSING;
+		return VLA_MISSING;
 	case VK_DOCUMENT:
 		switch (prop) {
 		case P_Application: return VlaValue (VK_APPLICATION, 0);
@@ -569,12 +539,12 @@ static SymExp OwnerProperty (SymExp x, int prop, int lisp)
 			return MakeStringN (b.text ? b.text : "", b.length);
 		}
 		}
-		return MISSING;
+		return VLA_MISSING;
 	default:
 		switch (prop) {
 		case P_Application: return VlaValue (VK_APPLICATION, 0);
 		case P_Document: return VlaValue (VK_DOCUMENT, 0);
-		case P_Count: return MakeNumber (ListLength (MembersOf (x)));
+		case P_Count: return MakeNumber (ListLength (CollectionMembers (x)));
 		case P_Name:
 			if (id == CL_MODELSPACE || id == CL_PAPERSPACE) return SpaceName (id);
 			break;
@@ -588,7 +558,7 @@ static SymExp OwnerProperty (SymExp x, int prop, int lisp)
 			if (id == CL_MODELSPACE || id == CL_PAPERSPACE) return MakeString ("AcDbBlockTableRecord");
 			return MakeString ("AcDbSymbolTable");
 		}
-		return MISSING;
+		return VLA_MISSING;
 	}
 }
 
@@ -610,15 +580,15 @@ static int UnavailableProperty (const char *name)
 
 static SymExp NameError (SymExp name, int prop)
 {
-	const char *text = prop > 0 ? PropertyNames [prop]
+	const char *text = prop > 0 ? VlaPropertyNames [prop]
 		: IsString (name) ? StringText (name) : IsSymbol (name) ? AtomList [SymbolAtom (name)].Name : "";
 	if (UnavailableProperty (text)) return LispError ("%s: not available on this host", text);
 	return LispError ("ActiveX Server returned the error: unknown name: %s", text);
 }
 
-/* The property's value, MISSING when it does not apply; an error reported
+/* The property's value, VLA_MISSING when it does not apply; an error reported
    for a wrong argument. */
-static SymExp PropertyOf (SymExp x, int prop, int lisp)
+SymExp VlaProperty (SymExp x, int prop, int lisp)
 {
 	if (!VlaArgument (x)) return NULL;
 	if (x->Cell.Object.Kind != VK_OBJECT) return OwnerProperty (x, prop, lisp);
@@ -628,8 +598,8 @@ static SymExp PropertyOf (SymExp x, int prop, int lisp)
 
 static SymExp GetProperty (SymExp x, SymExp name, int prop, int lisp)
 {
-	SymExp v = PropertyOf (x, prop, lisp);
-	if (v == MISSING) return NameError (name, prop);
+	SymExp v = VlaProperty (x, prop, lisp);
+	if (v == VLA_MISSING) return NameError (name, prop);
 	return v;
 }
 
@@ -651,7 +621,7 @@ static SymExp Point3 (const double p [3])
 	return Cons (MakeReal (p [0]), Cons (MakeReal (p [1]), Cons (MakeReal (p [2]), NULL)));
 }
 
-static int ValueReal (SymExp v, double *r)
+int RealArgument (SymExp v, double *r)
 {
 	v = LispOfValue (v);
 	if (IsNumber (v)) { *r = NumberValue (v); return 1; }
@@ -672,17 +642,17 @@ static int PutCoordinates (DrawObject *o, SymExp v)
 {
 	SymExp flat = LispOfValue (v), head = NULL, *tail = &head;
 	int n = ListLength (flat);
-	if (!Is (o, "LWPOLYLINE")) return -1;
+	if (!IsType (o, "LWPOLYLINE")) return -1;
 	if (n < 4 || n % 2 != 0) { LispError ("Automation Error. Invalid number of coordinates"); return 0; }
 	for (SymExp g = o->Groups; IsCons (g); g = Cdr (g)) {
 		int code = IntValue (Car (Car (g)));
 		if (code == 10 || code == 40 || code == 41 || code == 42 || code == 91) continue;
-		if (code == 90) { Append (&tail, Group (90, MakeNumber (n / 2))); continue; }
-		Append (&tail, Car (g));
+		if (code == 90) { AppendItem (&tail, Group (90, MakeNumber (n / 2))); continue; }
+		AppendItem (&tail, Car (g));
 	}
 	for (SymExp p = flat; IsCons (p); p = Cdr (Cdr (p))) {
 		if (!IsNumber (Car (p)) || !IsNumber (Car (Cdr (p)))) { BadArgument ("numberp", Car (p)); return 0; }
-		Append (&tail, Group (10, Cons (MakeReal (NumberValue (Car (p))),
+		AppendItem (&tail, Group (10, Cons (MakeReal (NumberValue (Car (p))),
 			Cons (MakeReal (NumberValue (Car (Cdr (p)))), NULL))));
 	}
 	o->Groups = head;
@@ -695,7 +665,7 @@ static int PutObjectProperty (DrawObject *o, int prop, SymExp v)
 {
 	int type, code = PlainGroup (o, prop, &type);
 	double p [3], r;
-	if (prop == P_Color && Is (o, "LAYER")) {
+	if (prop == P_Color && IsType (o, "LAYER")) {
 		int on = GroupInt (o->Groups, 62, 7) >= 0, c;
 		if (!ArgInt (LispOfValue (v), &c)) return 0;
 		return Modify (o, Cons (Group (62, MakeNumber (on ? c : -c)), NULL));
@@ -714,13 +684,13 @@ static int PutObjectProperty (DrawObject *o, int prop, SymExp v)
 			if (!IsInt (v)) { BadArgument ("fixnump", v); return 0; }
 			break;
 		default:
-			if (!ValueReal (v, &r)) return 0;
+			if (!RealArgument (v, &r)) return 0;
 			v = MakeReal (r);
 		}
 		return Modify (o, Cons (Group (code, v), NULL));
 	}
 	if ((code = AngleCode (o, prop)) != 0) {
-		if (!ValueReal (v, &r)) return 0;
+		if (!RealArgument (v, &r)) return 0;
 		return Modify (o, Cons (Group (code, MakeReal (Degrees (r))), NULL));
 	}
 	switch (prop) {
@@ -728,27 +698,27 @@ static int PutObjectProperty (DrawObject *o, int prop, SymExp v)
 		if (o->Kind != OBJ_ENTITY) return -1;
 		return Modify (o, Cons (Group (60, MakeNumber (TruthOf (v) ? 0 : 1)), NULL));
 	case P_Closed:
-		if (!Is (o, "LWPOLYLINE") && !Is (o, "POLYLINE")) return -1;
+		if (!IsType (o, "LWPOLYLINE") && !IsType (o, "POLYLINE")) return -1;
 		return SetBits (o, 70, 1, TruthOf (v));
 	case P_Coordinates:
 		return PutCoordinates (o, v);
 	case P_LayerOn:
-		if (!Is (o, "LAYER")) return -1;
+		if (!IsType (o, "LAYER")) return -1;
 		{
 			int c = abs (GroupInt (o->Groups, 62, 7));
 			return Modify (o, Cons (Group (62, MakeNumber (TruthOf (v) ? c : -c)), NULL));
 		}
 	case P_Freeze:
-		if (!Is (o, "LAYER")) return -1;
+		if (!IsType (o, "LAYER")) return -1;
 		return SetBits (o, 70, 1, TruthOf (v));
 	case P_Lock:
-		if (!Is (o, "LAYER")) return -1;
+		if (!IsType (o, "LAYER")) return -1;
 		return SetBits (o, 70, 4, TruthOf (v));
 	case P_Plottable:
-		if (!Is (o, "LAYER")) return -1;
+		if (!IsType (o, "LAYER")) return -1;
 		return Modify (o, Cons (Group (290, MakeNumber (TruthOf (v))), NULL));
 	case P_Explodable:
-		if (!Is (o, "BLOCK")) return -1;
+		if (!IsType (o, "BLOCK")) return -1;
 		return Modify (o, Cons (Group (280, MakeNumber (TruthOf (v))), NULL));
 	}
 	return -1;
@@ -759,7 +729,7 @@ static int PutOwnerProperty (SymExp x, int prop, SymExp v)
 	if (x->Cell.Object.Kind == VK_DOCUMENT && prop == P_ActiveLayer) {
 		DrawObject *l = ObjectArgument (v);
 		if (l == NULL) return 0;
-		if (!Is (l, "LAYER")) { BadArgument ("VLA-OBJECT", v); return 0; }
+		if (!IsType (l, "LAYER")) { BadArgument ("VLA-OBJECT", v); return 0; }
 		SymExp name = GroupValue (l->Groups, 2);
 		if (SysvarSet ("CLAYER", name) == SV_OK) return 1;
 		LispError ("Automation Error. The layer cannot be made current: %s", PrintString (name, 0));
@@ -780,9 +750,9 @@ static SymExp PutProperty (SymExp x, SymExp name, int prop, SymExp v)
 		done = PutObjectProperty (o, prop, v);
 	}
 	if (done < 0) {
-		if (PropertyOf (x, prop, 0) != MISSING && !ERROR)
+		if (VlaProperty (x, prop, 0) != VLA_MISSING && !ERROR)
 			return LispError ("ActiveX Server returned the error: the property is read-only: %s",
-				PropertyNames [prop]);
+				VlaPropertyNames [prop]);
 		return ERROR ? NULL : NameError (name, prop);
 	}
 	return NULL;
@@ -808,7 +778,7 @@ static SymExp PutProperty (SymExp x, SymExp name, int prop, SymExp v)
 
 static int PropertyArgument (SymExp name, int *prop)
 {
-	*prop = NameIndex (PropertyNames, P_COUNT, name);
+	*prop = VlaNameIndex (VlaPropertyNames, P_COUNT, name);
 	if (*prop >= 0) return 1;
 	BadArgument ("symbolp", name);
 	return 0;
@@ -845,9 +815,9 @@ SymExp Fn_Vlax_property_available_p (int argc, SymExp *argv)
 {
 	int prop;
 	if (!ArgCount (argc, 2, 3) || !VlaArgument (argv [0]) || !PropertyArgument (argv [1], &prop)) return NULL;
-	SymExp v = PropertyOf (argv [0], prop, 0);
+	SymExp v = VlaProperty (argv [0], prop, 0);
 	if (ERROR) return NULL;
-	if (v == MISSING) return NULL;
+	if (v == VLA_MISSING) return NULL;
 	if (argc == 3 && argv [2] != NULL) {
 		static const int readOnly [] = { P_Application, P_Document, P_ActiveDocument, P_Documents,
 			P_ModelSpace, P_PaperSpace, P_Blocks, P_Layers, P_Linetypes, P_TextStyles,
@@ -860,294 +830,6 @@ SymExp Fn_Vlax_property_available_p (int argc, SymExp *argv)
 		if (argv [0]->Cell.Object.Kind != VK_OBJECT && prop != P_ActiveLayer) return NULL;
 	}
 	return TrueExprPtr;
-}
-
-/* ---- Methods ---------------------------------------------------------- */
-
-static DrawObject *Made (SymExp list)
-{
-	DrawObject *o = MakeEntity (list);
-	if (o == NULL && !ERROR) LispError ("Automation Error. Invalid input");
-	return o;
-}
-
-/* An entity of the space or block: the owner's groups added. */
-static SymExp AddEntity (SymExp owner, SymExp groups)
-{
-	if (IsKind (owner, VK_COLLECTION, CL_PAPERSPACE)) groups = Cons (Group (67, MakeNumber (1)), groups);
-	else if (!IsKind (owner, VK_COLLECTION, CL_MODELSPACE))
-		return LispError ("Automation Error. Only model space and paper space take new objects here");
-	DrawObject *o = Made (groups);
-	return o == NULL ? NULL : VlaOfObject (o);
-}
-
-static int PointArgs (int argc, SymExp *argv, int first, int count, double p [][3])
-{
-	for (int i = 0; i < count; ++i) {
-		if (first + i >= argc) { LispError ("too few arguments"); return 0; }
-		if (!PointOfValue (argv [first + i], p [i])) { BadArgument ("pointp", argv [first + i]); return 0; }
-	}
-	return 1;
-}
-
-static SymExp Typed (const char *type, SymExp groups)
-{
-	return Cons (Group (0, MakeString (type)), groups);
-}
-
-/* The attributes after an insert, up to its SEQEND. */
-static SymExp Attributes (DrawObject *o, int lisp)
-{
-	SymExp head = NULL, *tail = &head;
-	int n = 0;
-	for (int i = ObjectIndex (o) + 1; i < ObjectCount (); ++i) {
-		DrawObject *a = ObjectAt (i);
-		if (a->Kind != OBJ_SUBENTITY || a->Main != ObjectIndex (o) + 1 || !Is (a, "ATTRIB")) break;
-		if (!a->Deleted) { Append (&tail, VlaOfObject (a)); ++n; }
-	}
-	if (lisp) return head;
-	int lower = 0;
-	SymExp array = NewSafeArray (VT_OBJECT, 1, &lower, &n);
-	SymExp m = head;
-	for (int i = 0; i < n; ++i, m = Cdr (m)) ((SafeArray *) array->Cell.Object.Data)->Items [i] = Car (m);
-	return MakeVariant (VT_ARRAY | VT_OBJECT, n ? array : NULL);
-}
-
-/* Moves the entity by the difference of two points: every point group
-   of the main entity and of its vertices. */
-static int MoveObject (DrawObject *o, const double from [3], const double to [3])
-{
-	double d [3] = { to [0] - from [0], to [1] - from [1], to [2] - from [2] };
-	int first = ObjectIndex (o), last = first;
-	if (Is (o, "POLYLINE") || Is (o, "INSERT"))
-		while (last + 1 < ObjectCount () && ObjectAt (last + 1)->Kind == OBJ_SUBENTITY
-			&& ObjectAt (last + 1)->Main == first + 1)
-			++last;
-	for (int i = first; i <= last; ++i) {
-		DrawObject *x = ObjectAt (i);
-		SymExp head = NULL, *tail = &head;
-		for (SymExp g = x->Groups; IsCons (g); g = Cdr (g)) {
-			int code = IntValue (Car (Car (g)));
-			SymExp v = Cdr (Car (g));
-			if (((code >= 10 && code <= 18) || code == 1010) && IsCons (v)) {
-				SymExp q = NULL, *qt = &q;
-				int k = 0;
-				for (SymExp c = v; IsCons (c); c = Cdr (c), ++k)
-					Append (&qt, MakeReal (NumberValue (Car (c)) + (k < 3 ? d [k] : 0)));
-				Append (&tail, Group (code, q));
-			} else {
-				Append (&tail, Car (g));
-			}
-		}
-		x->Groups = head;
-	}
-	MarkModified (1);
-	return 1;
-}
-
-static SymExp Invoke (SymExp x, SymExp name, int method, int argc, SymExp *argv, int lisp)
-{
-	double p [3][3], r;
-	const char *text;
-	DrawObject *o = NULL;
-	if (!VlaArgument (x)) return NULL;
-	if (x->Cell.Object.Kind == VK_OBJECT && (o = ObjectArgument (x)) == NULL) return NULL;
-	switch (method) {
-	case M_StartUndoMark: case M_EndUndoMark: case M_Regen:
-		if (!IsKind (x, VK_DOCUMENT, 0)) break;
-		return NULL;
-	case M_Update:
-		return NULL;
-	case M_Delete:
-		if (o == NULL) break;
-		if (o->Kind == OBJ_ENTITY && o->Block == 0) {
-			SymExp e = NameOf (o);
-			Fn_Entdel (1, &e);
-			return NULL;
-		}
-		if (o->Kind == OBJ_RECORD && Is (o, "LAYER")) {
-			SymExp n = GroupValue (o->Groups, 2);
-			if (IsString (n) && (SameName (StringText (n), "0") || SameName (StringText (n), SysvarText ("CLAYER"))))
-				return LispError ("Automation Error. Object is referenced");
-			for (int i = 0; i < ObjectCount (); ++i) {
-				DrawObject *e = ObjectAt (i);
-				SymExp l = GroupValue (e->Groups, 8);
-				if ((e->Kind == OBJ_ENTITY || e->Kind == OBJ_SUBENTITY) && !e->Deleted && IsString (l)
-					&& SameName (StringText (l), StringText (n)))
-					return LispError ("Automation Error. Object is referenced");
-			}
-			o->Deleted = 1;
-			MarkModified (2);
-			return NULL;
-		}
-		return LispError ("Automation Error. This object cannot be deleted here");
-	case M_Item: {
-		SymExp members;
-		if (argc < 1) return LispError ("too few arguments");
-		if ((members = MembersOf (x)) == NULL && ERROR) return NULL;
-		SymExp key = LispOfValue (argv [0]);
-		if (IsInt (key)) {
-			SymExp m = IntValue (key) >= 0 ? NthCdr (members, IntValue (key)) : NULL;
-			if (m == NULL) return LispError ("Automation Error. Invalid index");
-			return Car (m);
-		}
-		if (!ArgString (key, &text)) return NULL;
-		DrawObject *d = IsKind (x, VK_COLLECTION, CL_DICTIONARIES) ? NamedObjectDictionary () : o;
-		if (d != NULL && d->Kind == OBJ_DICTIONARY) {
-			/* A dictionary names its entries: (3 . key) then (350 . object). */
-			for (SymExp g = d->Groups; IsCons (g) && IsCons (Cdr (g)); g = Cdr (g)) {
-				SymExp k = Car (g), v = Car (Cdr (g));
-				DrawObject *e;
-				if (IntValue (Car (k)) == 3 && IntValue (Car (v)) == 350 && SameName (StringText (Cdr (k)), text)
-					&& (e = ObjectOfName (Cdr (v))) != NULL && !e->Deleted)
-					return VlaOfObject (e);
-			}
-			return LispError ("Automation Error. Key not found");
-		}
-		for (; IsCons (members); members = Cdr (members)) {
-			SymExp n = PropertyOf (Car (members), P_Name, 0);
-			if (IsString (n) && SameName (StringText (n), text)) return Car (members);
-		}
-		return LispError ("Automation Error. Key not found");
-	}
-	case M_Add: {
-		const char *table = TypeIs (x, LT_VLAOBJECT) && x->Cell.Object.Kind == VK_COLLECTION
-			? CollectionTable (x->Cell.Object.Id) : NULL;
-		if (table == NULL || strcmp (table, "BLOCK") == 0) break;
-		if (argc < 1) return LispError ("too few arguments");
-		if (!ArgString (argv [0], &text)) return NULL;
-		DrawObject *old = FindRecord (table, text);
-		if (old != NULL) return VlaOfObject (old);
-		if (!ValidSymbolName (text, 0)) return LispError ("Automation Error. Invalid name: %s", text);
-		DrawObject *made = AddRecord (table, Cons (Group (2, MakeString (text)), NULL));
-		if (made == NULL) return LispError ("Automation Error. Invalid input");
-		return VlaOfObject (made);
-	}
-	case M_AddLine:
-		if (!PointArgs (argc, argv, 0, 2, p)) return NULL;
-		return AddEntity (x, Typed ("LINE", Cons (Group (10, Point3 (p [0])), Cons (Group (11, Point3 (p [1])), NULL))));
-	case M_AddCircle:
-		if (!PointArgs (argc, argv, 0, 1, p)) return NULL;
-		if (argc < 2) return LispError ("too few arguments");
-		if (!ValueReal (argv [1], &r)) return NULL;
-		return AddEntity (x, Typed ("CIRCLE", Cons (Group (10, Point3 (p [0])), Cons (Group (40, MakeReal (r)), NULL))));
-	case M_AddArc: {
-		double a, b;
-		if (!PointArgs (argc, argv, 0, 1, p)) return NULL;
-		if (argc < 4) return LispError ("too few arguments");
-		if (!ValueReal (argv [1], &r) || !ValueReal (argv [2], &a) || !ValueReal (argv [3], &b)) return NULL;
-		return AddEntity (x, Typed ("ARC", Cons (Group (10, Point3 (p [0])), Cons (Group (40, MakeReal (r)),
-			Cons (Group (50, MakeReal (Degrees (a))), Cons (Group (51, MakeReal (Degrees (b))), NULL))))));
-	}
-	case M_AddPoint:
-		if (!PointArgs (argc, argv, 0, 1, p)) return NULL;
-		return AddEntity (x, Typed ("POINT", Cons (Group (10, Point3 (p [0])), NULL)));
-	case M_AddText:
-		if (argc < 3) return LispError ("too few arguments");
-		if (!ArgString (LispOfValue (argv [0]), &text) || !PointArgs (argc, argv, 1, 1, p)
-			|| !ValueReal (argv [2], &r))
-			return NULL;
-		return AddEntity (x, Typed ("TEXT", Cons (Group (10, Point3 (p [0])), Cons (Group (40, MakeReal (r)),
-			Cons (Group (1, MakeString (text)), NULL)))));
-	case M_AddMText:
-		if (argc < 3) return LispError ("too few arguments");
-		if (!PointArgs (argc, argv, 0, 1, p) || !ValueReal (argv [1], &r)
-			|| !ArgString (LispOfValue (argv [2]), &text))
-			return NULL;
-		return AddEntity (x, Typed ("MTEXT", Cons (Group (10, Point3 (p [0])), Cons (Group (41, MakeReal (r)),
-			Cons (Group (1, MakeString (text)), NULL)))));
-	case M_AddLightWeightPolyline: {
-		if (argc < 1) return LispError ("too few arguments");
-		SymExp flat = LispOfValue (argv [0]), head = NULL, *tail = &head;
-		int n = ListLength (flat);
-		if (n < 4 || n % 2 != 0) return LispError ("Automation Error. Invalid number of coordinates");
-		Append (&tail, Group (90, MakeNumber (n / 2)));
-		Append (&tail, Group (70, MakeNumber (0)));
-		for (SymExp q = flat; IsCons (q); q = Cdr (Cdr (q))) {
-			if (!IsNumber (Car (q)) || !IsNumber (Car (Cdr (q)))) return BadArgument ("numberp", Car (q));
-			Append (&tail, Group (10, Cons (MakeReal (NumberValue (Car (q))), Cons (MakeReal (NumberValue (Car (Cdr (q)))), NULL))));
-		}
-		return AddEntity (x, Typed ("LWPOLYLINE", head));
-	}
-	case M_Copy: {
-		if (o == NULL || o->Kind != OBJ_ENTITY) break;
-		if (Is (o, "POLYLINE") || GroupInt (o->Groups, 66, 0) == 1)
-			return LispError ("vla-copy: not available on this host for objects with subentities");
-		SymExp head = NULL, *tail = &head;
-		for (SymExp g = o->Groups; IsCons (g); g = Cdr (g)) Append (&tail, Car (g));
-		DrawObject *c = Made (head);
-		if (c == NULL) return NULL;
-		c->Xdata = o->Xdata;
-		return VlaOfObject (c);
-	}
-	case M_Move:
-		if (o == NULL || o->Kind != OBJ_ENTITY) break;
-		if (!PointArgs (argc, argv, 0, 2, p)) return NULL;
-		MoveObject (o, p [0], p [1]);
-		return NULL;
-	case M_GetAttributes: case M_GetConstantAttributes:
-		if (o == NULL || !Is (o, "INSERT")) break;
-		if (method == M_GetConstantAttributes) return lisp ? NULL : MakeVariant (VT_ARRAY | VT_OBJECT, NULL);
-		return Attributes (o, lisp);
-	case M_GetDynamicBlockProperties:
-		/* The drawing holds no dynamic blocks: no properties. */
-		if (o == NULL || !Is (o, "INSERT")) break;
-		return lisp ? NULL : MakeVariant (VT_ARRAY | VT_VARIANT, NULL);
-	}
-	const char *shown = method > 0 ? MethodNames [method]
-		: IsString (name) ? StringText (name) : IsSymbol (name) ? AtomList [SymbolAtom (name)].Name : "";
-	return LispError ("ActiveX Server returned the error: unknown name: %s", shown);
-}
-
-#define PROPERTY(n)
-#define METHOD(n) \
-	SymExp Fn_Vla_##n (int argc, SymExp *argv) \
-	{ \
-		if (!ArgCount (argc, 1, -1)) return NULL; \
-		return Invoke (argv [0], MakeString (#n), M_##n, argc - 1, argv + 1, 0); \
-	}
-#include "properties.def"
-#undef PROPERTY
-#undef METHOD
-
-static SymExp InvokeNamed (int argc, SymExp *argv, int lisp)
-{
-	int method;
-	if (!ArgCount (argc, 2, -1) || !VlaArgument (argv [0])) return NULL;
-	if ((method = NameIndex (MethodNames, M_COUNT, argv [1])) < 0) return BadArgument ("symbolp", argv [1]);
-	return Invoke (argv [0], argv [1], method, argc - 2, argv + 2, lisp);
-}
-
-/* (vlax-invoke-method object method args...) */
-SymExp Fn_Vlax_invoke_method (int argc, SymExp *argv) { return InvokeNamed (argc, argv, 0); }
-/* (vlax-invoke object method args...): lists in and out instead of variants. */
-SymExp Fn_Vlax_invoke (int argc, SymExp *argv) { return InvokeNamed (argc, argv, 1); }
-
-/* (vlax-method-applicable-p object method) */
-SymExp Fn_Vlax_method_applicable_p (int argc, SymExp *argv)
-{
-	int method;
-	if (!ArgCount (argc, 2, 2) || !VlaArgument (argv [0])) return NULL;
-	if ((method = NameIndex (MethodNames, M_COUNT, argv [1])) < 0) return BadArgument ("symbolp", argv [1]);
-	SymExp x = argv [0];
-	DrawObject *o = ObjectOf (x);
-	int entity = o != NULL && o->Kind == OBJ_ENTITY;
-	int space = IsKind (x, VK_COLLECTION, CL_MODELSPACE) || IsKind (x, VK_COLLECTION, CL_PAPERSPACE);
-	int collection = TypeIs (x, LT_VLAOBJECT) && x->Cell.Object.Kind == VK_COLLECTION;
-	switch (method) {
-	case M_Delete: return MakeBoolean (entity || (o != NULL && Is (o, "LAYER")));
-	case M_Copy: case M_Move: case M_Update: return MakeBoolean (entity);
-	case M_Item: return MakeBoolean (collection || (o != NULL && (Is (o, "BLOCK") || o->Kind == OBJ_DICTIONARY)));
-	case M_Add: return MakeBoolean (collection && !space && x->Cell.Object.Id != CL_DOCUMENTS);
-	case M_AddLine: case M_AddCircle: case M_AddArc: case M_AddPoint: case M_AddText:
-	case M_AddMText: case M_AddLightWeightPolyline:
-		return MakeBoolean (space);
-	case M_GetAttributes: case M_GetConstantAttributes: case M_GetDynamicBlockProperties:
-		return MakeBoolean (o != NULL && Is (o, "INSERT"));
-	case M_StartUndoMark: case M_EndUndoMark: case M_Regen:
-		return MakeBoolean (IsKind (x, VK_DOCUMENT, 0));
-	}
-	return NULL;
 }
 
 /* ---- The application and conversions --------------------------------- */
@@ -1173,7 +855,7 @@ SymExp Fn_Vlax_ename_to_vla_object (int argc, SymExp *argv)
 SymExp Fn_Vlax_vla_object_to_ename (int argc, SymExp *argv)
 {
 	if (!ArgCount (argc, 1, 1) || !VlaArgument (argv [0])) return NULL;
-	DrawObject *o = ObjectOf (argv [0]);
+	DrawObject *o = VlaDrawObject (argv [0]);
 	if (o == NULL) return LispError ("Automation Error. The object has no entity name");
 	return NameOf (o);
 }
@@ -1190,28 +872,8 @@ SymExp Fn_Vlax_release_object (int argc, SymExp *argv)
 SymExp Fn_Vlax_erased_p (int argc, SymExp *argv)
 {
 	if (!ArgCount (argc, 1, 1) || !VlaArgument (argv [0])) return NULL;
-	DrawObject *o = ObjectOf (argv [0]);
+	DrawObject *o = VlaDrawObject (argv [0]);
 	return MakeBoolean (o != NULL && !IsVisibleInChain (o));
-}
-
-/* (vlax-dump-object object [methods]) */
-SymExp Fn_Vlax_dump_object (int argc, SymExp *argv)
-{
-	if (!ArgCount (argc, 1, 2) || !VlaArgument (argv [0])) return NULL;
-	fprintf (LispOutput, "; %s: \n; Property values:\n", VlaInterface (argv [0]));
-	for (int p = 1; p < P_COUNT && !ERROR; ++p) {
-		SymExp v = PropertyOf (argv [0], p, 0);
-		if (v == MISSING || ERROR) continue;
-		fprintf (LispOutput, ";   %s = %s\n", PropertyNames [p], PrintString (v, 1));
-	}
-	if (argc == 2 && argv [1] != NULL && !ERROR) {
-		fprintf (LispOutput, "; Methods supported:\n");
-		for (int m = 1; m < M_COUNT; ++m) {
-			SymExp call [2] = { argv [0], MakeString (MethodNames [m]) };
-			if (Fn_Vlax_method_applicable_p (2, call) != NULL) fprintf (LispOutput, ";   %s\n", MethodNames [m]);
-		}
-	}
-	return ERROR ? NULL : TrueExprPtr;
 }
 
 /* ---- Functions that need a live drawing program ---------------------- */

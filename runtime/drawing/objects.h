@@ -38,6 +38,34 @@ DrawObject *ObjectArgument (SymExp x);
 /* A VLA-object argument; 0 after reporting "bad argument type". */
 int VlaArgument (SymExp x);
 
+/* The object layer's own helpers (objects.c). */
+DrawObject *VlaDrawObject (SymExp x);		/* NULL unless a drawing object's value */
+int IsType (const DrawObject *o, const char *type);	/* group 0 or the record's table */
+int IsVla (SymExp x, int kind, long id);
+const char *CollectionTable (long collection);	/* "LAYER" ..., NULL for others */
+SymExp CollectionMembers (SymExp x);		/* a list of VLA-objects, or an error */
+SymExp AppendItem (SymExp **tail, SymExp x);
+/* The index of a name (string or symbol) among names [1..count-1]; 0 when
+   not there, -1 when not a name. */
+int VlaNameIndex (const char *const *names, int count, SymExp x);
+int RealArgument (SymExp v, double *r);	/* a number, also in a variant */
+
+enum Property {
+	P_NONE,
+#define PROPERTY(n) P_##n,
+#define METHOD(n)
+#include "properties.def"
+#undef PROPERTY
+#undef METHOD
+	P_COUNT
+};
+extern const char *const VlaPropertyNames [];
+/* A property's value in the form vla-get gives (lisp: as vlax-get does);
+   VLA_MISSING when the object does not have it. */
+SymExp VlaProperty (SymExp x, int prop, int lisp);
+extern struct LispCell VlaMissingCell;
+#define VLA_MISSING (&VlaMissingCell)
+
 SymExp MakeVariant (int type, SymExp value);
 SymExp NewSafeArray (int type, int dims, const int *lower, const int *count);
 SymExp DoublesArray (const double *values, int n);	/* a safearray of doubles */
