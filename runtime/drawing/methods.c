@@ -186,7 +186,8 @@ static SymExp Invoke (SymExp x, SymExp name, int method, int argc, SymExp *argv,
 	case M_Add: {
 		const char *table = TypeIs (x, LT_VLAOBJECT) && x->Cell.Object.Kind == VK_COLLECTION
 			? CollectionTable (x->Cell.Object.Id) : NULL;
-		if (table == NULL || strcmp (table, "BLOCK") == 0) break;
+		if (table == NULL) break;
+		if (strcmp (table, "BLOCK") == 0) return LispError ("vla-add: not available on this host for blocks");
 		if (argc < 1) return LispError ("too few arguments");
 		if (!ArgString (argv [0], &text)) return NULL;
 		DrawObject *old = FindRecord (table, text);

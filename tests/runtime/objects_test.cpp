@@ -204,6 +204,8 @@ TEST(Objects, DocumentCollectionsAndMethods) {
       {"(vlax-get-property acad 'Preferences)", "; error: preferences: not available on this host\n"},
       {"(vlr-command-reactor nil '((:vlr-commandEnded . f)))",
        "; error: vlr-command-reactor: not available on this host\n"},
+      {"(vla-add (vla-get-blocks doc) (vlax-3d-point 0 0) \"B1\")",
+       "; error: vla-add: not available on this host for blocks\n"},
       {"(vlax-create-object \"Scripting.FileSystemObject\")",
        "; error: vlax-create-object: not available on this host\n"},
   };
