@@ -101,7 +101,7 @@ SymExp LSP_Eval (SymExp x, ...)
 /* Built-ins whose arguments reach them unevaluated. */
 static const char *const SpecialForms [] = {
 	"and", "cond", "defun", "foreach", "if", "lambda", "or", "progn", "quote",
-	"repeat", "setq", "while", "trace", "untrace", "qvr::inline", "qvr::setup",
+	"repeat", "setq", "while", "trace", "untrace", "qvr::inline", "qvr::setup", "vlax-for",
 };
 
 static int IsSpecialName (const char *name)
@@ -125,10 +125,11 @@ void InstallBuiltins (void)
 #define LIBRARY(lispname, impl) \
 	{ \
 		int a = InternAtom (lispname); \
-		AtomList [a].Builtin = MakeSubr (lispname, impl, 0); \
+		AtomList [a].Builtin = MakeSubr (lispname, impl, IsSpecialName (lispname)); \
 		AtomList [a].Value = AtomList [a].Builtin; \
 	}
 #include "vl.def"
 #include "vlax.def"
 #undef LIBRARY
+	InstallObjectConstants ();
 }

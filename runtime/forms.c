@@ -220,10 +220,11 @@ SymExp Fn_Type (int argc, SymExp *argv)
 		[LT_CONS] = "list", [LT_INT] = "int", [LT_REAL] = "real", [LT_STR] = "str",
 		[LT_SYM] = "sym", [LT_SUBR] = "subr", [LT_USUBR] = "exsubr", [LT_FILE] = "file",
 		[LT_ENAME] = "ename", [LT_PICKSET] = "pickset", [LT_CATCHERR] = "vl-catch-all-apply-error",
+		[LT_VLAOBJECT] = "VLA-OBJECT", [LT_VARIANT] = "variant", [LT_SAFEARRAY] = "safearray",
 	};
 	if (!ArgCount (argc, 1, 1)) return NULL;
 	SymExp x = argv [0];
-	if (x == NULL || x->Type < 0 || x->Type > LT_CATCHERR) return NULL;
+	if (x == NULL || x->Type < 0 || x->Type > LT_SAFEARRAY) return NULL;
 	return MakeSymbol (names [x->Type]);
 }
 

@@ -40,6 +40,8 @@ extern "C" {
 
 /* Gives every built-in atom its SUBR value (Quelda_Init calls it). */
 void InstallBuiltins (void);
+/* The object layer's constants (:vlax-true, vlax-vbDouble, acByLayer ...). */
+void InstallObjectConstants (void);
 
 /* ---- Memory (libgc: never free a Lisp value) -------------------------- */
 
@@ -94,6 +96,12 @@ void TextAdd (TextBuffer *b, const char *text, size_t length);
 void TextAddString (TextBuffer *b, const char *text);
 void TextAddChar (TextBuffer *b, char c);
 void TextPrintf (TextBuffer *b, const char *format, ...);
+
+/* A value of the object layer (LT_VLAOBJECT, LT_VARIANT, LT_SAFEARRAY);
+   drawing/variants.c and objects.c give kind, id and data their meaning and prints it. */
+SymExp MakeObjectValue (int type, int kind, long id, void *data);
+void ObjectValueText (TextBuffer *b, SymExp x, int escape);
+int ObjectValuesEq (SymExp a, SymExp b);
 
 /* ---- Atoms (atoms.c) -------------------------------------------------- */
 

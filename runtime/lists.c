@@ -19,6 +19,7 @@ int Eq (SymExp a, SymExp b)
 	case LT_REAL: return RealValue (a) == RealValue (b);
 	case LT_STR: return strcmp (StringText (a), StringText (b)) == 0;
 	case LT_ENAME: case LT_PICKSET: return a->Cell.Handle.Id == b->Cell.Handle.Id;
+	case LT_VLAOBJECT: return ObjectValuesEq (a, b);
 	default: return 0;
 	}
 }

@@ -68,6 +68,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	case LT_ENAME: TextPrintf (b, "<Entity name: %lx>", x->Cell.Handle.Id); return;
 	case LT_PICKSET: TextPrintf (b, "<Selection set: %lx>", x->Cell.Handle.Id); return;
 	case LT_CATCHERR: TextAddString (b, "#<%catch-all-apply-error%>"); return;
+	case LT_VLAOBJECT: case LT_VARIANT: case LT_SAFEARRAY: ObjectValueText (b, x, escape); return;
 	case LT_CONS: break;
 	default: TextAddString (b, "<?>"); return;
 	}

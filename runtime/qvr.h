@@ -29,7 +29,8 @@ enum LispType {
 	LT_USUBR,	/* compiled function */
 	LT_FILE,
 	LT_ENAME, LT_PICKSET,	/* the drawing host's handles */
-	LT_CATCHERR	/* an error vl-catch-all-apply caught */
+	LT_CATCHERR,	/* an error vl-catch-all-apply caught */
+	LT_VLAOBJECT, LT_VARIANT, LT_SAFEARRAY	/* the object layer's values */
 };
 
 struct LispCell {
@@ -50,6 +51,7 @@ struct LispCell {
 				struct { QvrFunction Function; int ArgCount, Id; const char *Name; } Usubr;
 				struct { FILE *Stream; char *Name; int Mode, Id; } File;
 				struct { long Id; } Handle;
+				struct { void *Data; long Id; int Kind; } Object;
 			};
 		};
 	} Cell;

@@ -190,6 +190,15 @@ SymExp MakeHandle (int type, long id)
 	return x;
 }
 
+SymExp MakeObjectValue (int type, int kind, long id, void *data)
+{
+	SymExp x = NewAtom (type, WHOLE_CELL);
+	x->Cell.Object.Kind = kind;
+	x->Cell.Object.Id = id;
+	x->Cell.Object.Data = data;
+	return x;
+}
+
 SymExp MakeBoolean (int truth)
 {
 	return truth ? TrueExprPtr : NULL;

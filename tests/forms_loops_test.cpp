@@ -261,3 +261,19 @@ TEST_F(Loops, PeriodicCheckPlacement) {
 }
 
 }  // namespace
+
+// vlax-for is the runtime's loop, not a function: the whole form goes as
+// data to eval, so the variable and the body are not evaluated as arguments.
+TEST_F(Loops, VlaxForGoesWholeToEval) {
+  int result;
+  std::string text = Compile("(VLAX-For x ms (princ x))", NewSlot, &result);
+  EXPECT_NE(text.find("stack [0] = LSP_Eval (stack [0], EndArgList);"), std::string::npos) << text;
+  EXPECT_EQ(text.find("LSP_Princ"), std::string::npos) << text;
+  EXPECT_EQ(text.find("GetLocal (AtomList, X)"), std::string::npos) << text;
+  EXPECT_EQ(result, 0);
+  Fresh();
+  text = Compile("(vlax-for x ms (princ x))", NoValue, &result);
+  EXPECT_NE(text.find("LSP_Eval"), std::string::npos) << text;
+  EXPECT_EQ(result, NoValue);
+  EXPECT_FALSE(Taken(fn_, 0));
+}

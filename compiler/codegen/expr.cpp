@@ -80,7 +80,9 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
       }
       // An ignored (special ...) compiles as nil, so no error check for it.
       if (depth < 2 && id != 128 && id != SpecialId) EmitErrorCheck(out, indent);
-      return HandlerFor(id)(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
+      FormHandler handler = HandlerFor(id);
+      if (id == UserFunctionId && IsVlaxForName(SymbolName(head))) handler = CompileVlaxFor;
+      return handler(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
                             own, refs, depth, indent);
     }
     case Symbol: {

@@ -20,6 +20,9 @@ QVR_FORM_HANDLER(CompileCond);
 QVR_FORM_HANDLER(CompileWhile);
 QVR_FORM_HANDLER(CompileRepeat);
 QVR_FORM_HANDLER(CompileForeach);
+QVR_FORM_HANDLER(CompileVlaxFor);
+// Whether a head names vlax-for, the runtime's loop over a collection.
+bool IsVlaxForName(const std::string& name);
 // assignment (assignment.cpp)
 QVR_FORM_HANDLER(CompileSetq);
 QVR_FORM_HANDLER(CompileSet);

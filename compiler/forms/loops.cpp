@@ -2,6 +2,10 @@
 #include "common/diagnostics.h"
 #include "forms/forms.h"
 
+#include <cctype>
+
+#include "codegen/quoted.h"
+
 static bool IsConstantAtom(CellIndex cell) {
   if (cell == NilCell) return false;
   uint8_t k = Kind(cell);
@@ -144,6 +148,32 @@ QVR_FORM_HANDLER(CompileForeach) {
   }
   // In a recalculated test the target is free, so w may be that very slot.
   if (w != v) FreeSlot(stackBits, w);
+  EmitDebugResult(v, out, indent);
+  return v;
+}
+
+bool IsVlaxForName(const std::string& name) {
+  static const char word[] = "vlax-for";
+  if (name.size() != sizeof word - 1) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != word[i]) return false;
+  return true;
+}
+
+// (vlax-for var collection body...) is a special form of the runtime that
+// the built-in table does not know. A call by name would evaluate the
+// variable and the body once, as arguments; instead the whole form goes as
+// data to eval, which runs the runtime's loop. Locals live in their atoms,
+// so the body sees the function's variables as compiled code would.
+QVR_FORM_HANDLER(CompileVlaxFor) {
+  (void)intBits, (void)intHigh, (void)depth;
+  int v = CompileQuoted(out, expr, target == NoValue ? NewSlot : target, stackBits, stackHigh,
+                        own, globals, refs, indent);
+  FormLine(out, indent, "stack [%d] = LSP_Eval (stack [%d], EndArgList);", v, v);
+  if (target == NoValue) {
+    FreeSlot(stackBits, v);
+    return NoValue;
+  }
   EmitDebugResult(v, out, indent);
   return v;
 }
