@@ -138,12 +138,13 @@ static void DistanceText (TextBuffer *b, double a, int mode, int precision, int 
 	int decimals = precision > MAX_DECIMALS ? MAX_DECIMALS : precision;
 	int bits = precision > MAX_FRACTION_BITS ? MAX_FRACTION_BITS : precision;
 	switch (mode) {
-	case 1:
+	case 1: {
 		double magnitude = a > 0.0 ? pow (10.0, floor (log10 (a))) : 1.0;
 		snprintf (text, sizeof text, "%.*E", decimals, Nudge (a, magnitude * DecimalUnit (decimals)));
 		Suppress (text, dimzin & 8);
 		TextAddString (b, text);
 		return;
+	}
 	case 2:
 		Fixed (text, sizeof text, a, decimals, dimzin);
 		TextAddString (b, text);
