@@ -6,7 +6,11 @@
    the end of the input cancels the function as Esc would. */
 #define _GNU_SOURCE
 #include <ctype.h>
+#include <errno.h>
 #include <math.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -26,14 +30,41 @@ int InputIsTerminal (void)
 	return terminal;
 }
 
+/* Whether the next byte can be read: 0 once a user's break is pending.
+   Only an empty buffer of the real standard input waits, in ppoll, with
+   the break signal let through there alone: a break that comes just
+   before the wait still ends it, which a plain read would not notice. */
+static int InputReady (void)
+{
+	sigset_t interrupt, old;
+	int ready = 0;
+	if (QvrBreakPending) return 0;
+	if (stdin->_IO_read_ptr < stdin->_IO_read_end || fileno (stdin) != STDIN_FILENO) return 1;
+	sigemptyset (&interrupt);
+	sigaddset (&interrupt, SIGINT);
+	pthread_sigmask (SIG_BLOCK, &interrupt, &old);
+	while (!QvrBreakPending) {
+		struct pollfd input = { STDIN_FILENO, POLLIN, 0 };
+		int n = ppoll (&input, 1, NULL, &old);
+		if (n > 0 || (n < 0 && errno != EINTR)) { ready = 1; break; }
+	}
+	pthread_sigmask (SIG_SETMASK, &old, NULL);
+	return ready;
+}
+
 char *ReadInputLine (void)
 {
 	TextBuffer b;
 	int c;
 	fflush (stdout);
 	TextInit (&b);
-	while ((c = getchar ()) != EOF && c != '\n')
+	for (;;) {
+		if (!InputReady ()) return NULL;	/* the line typed so far goes with the break */
+		if ((c = getchar ()) == EOF || c == '\n') break;
 		if (c != '\r') TextAddChar (&b, (char) c);
+	}
+	/* Ctrl-D at a terminal ends this answer only: the terminal reads on. */
+	if (c == EOF && InputIsTerminal ()) clearerr (stdin);
 	if (c == EOF && b.length == 0) return NULL;
 	if (InputIsTerminal ()) {
 		AfterInput = 2;
@@ -147,7 +178,10 @@ static char *Ask (const char *prompt)
 	char *line;
 	if (prompt != NULL) fputs (prompt, stdout);
 	line = ReadInputLine ();
-	if (line == NULL) LispError ("Function cancelled");
+	if (line == NULL) {
+		QvrTakeBreak ();	/* Ctrl-C, else the end of the input */
+		LispError ("Function cancelled");
+	}
 	return line;
 }
 
