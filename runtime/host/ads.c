@@ -89,7 +89,10 @@ void StartBreakHandling (void)
 		sigaction (SIGINT, &action, NULL);
 		installed = 1;
 	}
-	QvrBreakPending = 0;
+	if (QvrBreakPending) {	/* it came between commands, and set ERROR */
+		QvrBreakPending = 0;
+		ResetError ();
+	}
 }
 
 /* The break becomes the AutoLISP error of a cancelled function, so that

@@ -195,7 +195,8 @@ static void RunLine (char *line)
 }
 
 /* Ctrl-C at the prompt drops the line typed; a second one in a row, with
-   no command run between them, ends the program as the signal would. */
+   no command run between them, ends the program as the signal would.
+   Non-zero when there was one. */
 static int PromptBreak (void)
 {
 	static int count;
@@ -224,6 +225,7 @@ static void CommandPrompt (void)
 		if (PromptBreak ()) continue;
 		if (line == NULL) break;
 		RunLine (line);
+		PromptBreak ();	/* one that came while more lines of an expression were read */
 	}
 	FreshLine ();
 }
