@@ -66,6 +66,7 @@ std::string BuildPrograms() {
     m.workDir = Work;
     m.args = {"-f", name + ".mak", "QVRINC=" QVR_SOURCE_DIR "/runtime", "QVRLIB=" QVR_RUNTIME_LIB_DIR};
 #ifdef QVR_PROGRAM_LINK
+    m.args.push_back("CC=" QVR_PROGRAM_LINK); // the program's own code is checked too
     m.args.push_back("LINK=" QVR_PROGRAM_LINK);
 #endif
     r = RunProcess(m);
