@@ -155,7 +155,7 @@ TEST(OutputFaults, EmptyDefinitionSaysWhyOnTheErrorStream) {
   o.args = {"/n", "d"};
   ProcessResult r = RunProcess(o);
   EXPECT_EQ(r.status, 6);
-  EXPECT_EQ(r.err, "\nInvalid function definition: no name and no argument list; the run stops.\n");
+  EXPECT_EQ(r.err, "Invalid function definition: no name and no argument list; the run stops.\n");
   const std::string tail = "Reading file d.LSP.\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
