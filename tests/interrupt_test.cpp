@@ -239,10 +239,18 @@ TEST_F(Interrupt, TwoAtThePromptEndTheProgram) {
 // the error stream and ends the program with status 2; a command's error
 // (1) does not hide it.
 TEST_F(Interrupt, OutputThatCannotBeWrittenIsReported) {
-  const std::string run = "cd " + Work + " && ./plain after > /dev/full 2> err.txt; echo $? > status.txt";
-  ASSERT_EQ(std::system(run.c_str()), 0);
-  EXPECT_EQ(ReadBytes(Work + "/status.txt"), "2\n");
-  EXPECT_EQ(ReadBytes(Work + "/err.txt"), "plain: cannot write standard output: No space left on device\n");
+  const std::pair<const char*, const char*> faults[] = {
+      {"> /dev/full", "No space left on device"},
+      {">&-", "Bad file descriptor"}, // no standard output at all
+  };
+  for (const auto& [redirection, reason] : faults) {
+    const std::string run = "cd " + Work + " && ./plain after " + redirection +
+                            " 2> err.txt; echo $? > status.txt";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(ReadBytes(Work + "/status.txt"), "2\n") << redirection;
+    EXPECT_EQ(ReadBytes(Work + "/err.txt"),
+              std::string("plain: cannot write standard output: ") + reason + "\n");
+  }
   const std::string fine = "cd " + Work + " && ./plain after > out.txt 2> err.txt; echo $? > status.txt";
   ASSERT_EQ(std::system(fine.c_str()), 0);
   EXPECT_EQ(ReadBytes(Work + "/status.txt"), "0\n");

@@ -204,6 +204,10 @@ TEST_F(Files, AFailedWriteIsAnErrorOfTheCallThatMeetsIt) {
       {"(write-line \"to the screen\")", "to the screen\n\"to the screen\""},
   };
   for (const auto& c : cases) EXPECT_EQ(Transcript(c.first), c.second) << c.first;
+  // A file that cannot be made at all is nil from open, as ever.
+  mkdir((dir_ + "/taken").c_str(), 0755);
+  EXPECT_EQ(Value("(open " + Path("taken") + " \"w\")"), "nil");
+  EXPECT_EQ(Value("(open " + Path("taken") + " \"a\")"), "nil");
   // A file that takes the data closes without a word.
   EXPECT_EQ(Value("(setq f (open " + Path("ok.txt") + " \"w\")) (write-line big f) (close f)"), "nil");
   EXPECT_EQ(Read("ok.txt").size(), 16385u);
