@@ -252,6 +252,7 @@ void InsTmpLocal (HashTable *table, int atom)
 
 void DelLocal (HashTable *table, int atom)
 {
+	QvrTakeBreak ();
 	PopLocal (atom);
 }
 

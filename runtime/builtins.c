@@ -13,7 +13,7 @@ static SymExp CallCollected (QvrSubrImpl impl, SymExp first, va_list ap)
 {
 	SymExp local [LOCAL_ARGS], *argv = local;
 	int argc = 0, capacity = LOCAL_ARGS;
-	if (ERROR) return NULL;
+	if (ERROR) return LispErrorPending ();
 	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) {
 		if (argc == capacity) {
 			SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) capacity * 2);
@@ -31,7 +31,7 @@ static SymExp CallCollected (QvrSubrImpl impl, SymExp first, va_list ap)
 SymExp QvrCallBuiltin (QvrBuiltin *impl, SymExp *argv, int count)
 {
 	int argc = 0;
-	if (ERROR) return NULL;
+	if (ERROR) return LispErrorPending ();
 	while (argc < count && argv [argc] != EndArgList) ++argc;
 	return impl (argc, argv);
 }
@@ -66,7 +66,7 @@ SymExp LSP_List (SymExp first, ...)
 {
 	va_list ap;
 	SymExp head = NULL, *tail = &head;
-	if (ERROR) return NULL;
+	if (ERROR) return LispErrorPending ();
 	va_start (ap, first);
 	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) {
 		if (x == DOTTED) {
@@ -89,7 +89,7 @@ SymExp LSP_Eval (SymExp x, ...)
 	va_list ap;
 	va_start (ap, x);
 	SymExp second = va_arg (ap, SymExp);
-	if (ERROR) { va_end (ap); return NULL; }
+	if (ERROR) { va_end (ap); return LispErrorPending (); }
 	if (second == NULL) { va_end (ap); return ApplyForm (x); }
 	if (x == EndArgList) { va_end (ap); return LispError ("too few arguments"); }
 	int extra = second != EndArgList;

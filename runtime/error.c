@@ -3,6 +3,7 @@
    happened, locals still bound, ERROR clear while it runs), else as
    "; error: message" on standard output. Compiled code and the
    interpreter then unwind; the host clears ERROR between commands. */
+#include <signal.h>
 #include <string.h>
 
 #include "lisp.h"
@@ -39,6 +40,32 @@ SymExp LispError (const char *format, ...)
 		fprintf (out, "; error: %s\n", text);
 		fflush (out);
 	}
+	return NULL;
+}
+
+/* ---- The user's break ------------------------------------------------ */
+
+volatile int QvrBreakPending;
+_Static_assert (sizeof (sig_atomic_t) == sizeof (int), "the break flag is a sig_atomic_t");
+
+/* From the signal handler: nothing but two stores. */
+void QvrRequestBreak (void)
+{
+	QvrBreakPending = 1;
+	*(volatile _Boolean *) &ERROR = 1;
+}
+
+void QvrTakeBreak (void)
+{
+	if (!QvrBreakPending) return;
+	QvrBreakPending = 0;
+	ERROR = 0;
+	LispError ("Function cancelled");
+}
+
+SymExp LispErrorPending (void)
+{
+	QvrTakeBreak ();
 	return NULL;
 }
 

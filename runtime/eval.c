@@ -125,13 +125,14 @@ static SymExp CallInterpreted (SymExp params, SymExp body, int argc, SymExp *arg
 		LeaveFrame ();
 	}
 restore:
+	QvrTakeBreak ();	/* *error* sees the function's bindings */
 	while (count > 0) PopLocal (atoms [--count]);
 	return ERROR ? NULL : result;
 }
 
 SymExp CallFunction (SymExp fn, int argc, SymExp *argv)
 {
-	if (ERROR) return NULL;
+	if (ERROR) return LispErrorPending ();
 	if (fn == NULL) return LispError ("bad function: nil");
 	switch (fn->Type) {
 	case LT_SUBR: return fn->Cell.Subr.Impl (argc, argv);
@@ -242,7 +243,7 @@ SymExp LSP_Invoke (char *name, ...)
 	SymExp local [LOCAL_ARGS], *argv = local;
 	int argc = 0, capacity = LOCAL_ARGS;
 	va_list ap;
-	if (ERROR) return NULL;
+	if (ERROR) return LispErrorPending ();
 	va_start (ap, name);
 	for (SymExp x = va_arg (ap, SymExp); x != EndArgList; x = va_arg (ap, SymExp)) {
 		if (argc == capacity) {
@@ -324,7 +325,8 @@ static SymExp CommandAsEvaluated (SymExp args)
 
 SymExp Eval (SymExp form)
 {
-	if (ERROR || form == NULL) return NULL;
+	if (ERROR) return LispErrorPending ();
+	if (form == NULL) return NULL;
 	if (form->Type == LT_SYM) return SymbolValue (form);
 	if (form->Type != LT_CONS) return form;
 	SymExp fn = HeadFunction (Car (form));

@@ -9,7 +9,9 @@
 #define _GNU_SOURCE
 #include <ctype.h>
 #include <dirent.h>
+#include <errno.h>
 #include <limits.h>
+#include <stdio_ext.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -194,12 +196,35 @@ static FILE *FileArgument (SymExp x, int reading)
 	return NULL;
 }
 
+/* A write that did not reach the file is the error of the call that
+   learns of it: the write that filled the stream's buffer, else close. The
+   text still waiting in the stream went with the failure, so a later call
+   reports only a failure of its own. */
+static SymExp ReportWriteFailure (SymExp file, int error)
+{
+	return LispError ("error writing file %s: %s", file->Cell.File.Name,
+		strerror (error != 0 ? error : EIO));
+}
+
+int FileWriteFailed (SymExp file, FILE *stream)
+{
+	if (stream == LispOutput || !ferror (stream)) return 0;
+	int error = errno;
+	__fpurge (stream);
+	clearerr (stream);
+	ReportWriteFailure (file, error);
+	return 1;
+}
+
 SymExp Fn_Close (int argc, SymExp *argv)
 {
 	FILE *stream;
 	if (!ArgCount (argc, 1, 1) || !ArgFile (argv [0], &stream)) return NULL;
-	fclose (stream);
+	errno = 0;
+	int failed = ferror (stream) != 0;
+	failed = fclose (stream) != 0 || failed;
 	argv [0]->Cell.File.Stream = NULL;
+	if (failed && argv [0]->Cell.File.Mode != 'r') return ReportWriteFailure (argv [0], errno);
 	return NULL;
 }
 
@@ -296,8 +321,10 @@ SymExp Fn_WriteLine (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 2) || !ArgString (argv [0], &text)) return NULL;
 	FILE *out = WriteStream (argc, argv, 1);
 	if (out == NULL) return NULL;
+	errno = 0;
 	fputs (text, out);
 	fputc ('\n', out);
+	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }
 
@@ -308,7 +335,9 @@ SymExp Fn_WriteChar (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 2) || !ArgInt (argv [0], &code)) return NULL;
 	FILE *out = WriteStream (argc, argv, 1);
 	if (out == NULL) return NULL;
+	errno = 0;
 	fputc (code & 0xff, out);
+	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }
 

@@ -5,7 +5,9 @@
 
 /* Reads one line of standard input (without its line end) after flushing
    standard output. An answer that was not typed at a terminal is echoed,
-   as the command line shows what was entered. NULL at the end of input. */
+   as the command line shows what was entered. NULL at the end of input,
+   and when a user's break is pending (QvrBreakPending), also one that
+   comes while it waits. */
 char *ReadInputLine (void);
 /* The longest line read-line or an input function takes, in bytes. A
    string cannot hold the byte 0, so a line's NUL bytes are left out (and

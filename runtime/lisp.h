@@ -127,6 +127,12 @@ SymExp NewSymbolCell (int atom);		/* value.c, for atoms.c only */
    ERROR, calls the user's *error* or prints "; error: message". Returns
    NULL so that built-ins can say return LispError (...). */
 SymExp LispError (const char *format, ...);
+/* Where an entry point finds ERROR set: a user's break still pending
+   becomes its error here (QvrTakeBreak); NULL. */
+SymExp LispErrorPending (void);
+/* For the host's signal handler: a user's break, to be taken at the next
+   check (async-signal-safe). */
+void QvrRequestBreak (void);
 /* "bad argument type: PREDICATE VALUE" with AutoLISP's punctuation. */
 SymExp BadArgument (const char *predicate, SymExp value);
 /* The command boundary: clears the error state, gives back what an error
@@ -154,6 +160,9 @@ int ArgSymbol (SymExp x);				/* symbolp; nil is not one */
 int ArgList (SymExp x);					/* listp */
 int ArgPoint (SymExp x, double point[3], int *dimension);	/* 2D/3D point */
 int ArgFile (SymExp x, FILE **stream);			/* streamp */
+/* After a write to stream, file's stream or the screen: 1 when the file did
+   not take it (the error is reported), 0 otherwise (files.c). */
+int FileWriteFailed (SymExp file, FILE *stream);
 
 /* ---- Calling and the interpreter (eval.c) ----------------------------- */
 

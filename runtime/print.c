@@ -1,6 +1,7 @@
 /* print.c -- printed forms of values, as AutoLISP shows them: symbols in
    capitals, reals with six significant digits and always a decimal point,
    strings quoted with escapes by prin1 and raw by princ. */
+#include <errno.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -118,9 +119,11 @@ static SymExp PrintCommon (int argc, SymExp *argv, int escape, const char *befor
 	if (argc == 0) return NullSymbol;
 	FILE *out = OutputStream (argc, argv, 1);
 	if (out == NULL) return NULL;
+	errno = 0;
 	fputs (before, out);
 	PrintValue (out, argv [0], escape);
 	fputs (after, out);
+	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }
 

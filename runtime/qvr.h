@@ -80,6 +80,12 @@ struct TFUNC {
 
 extern HashTable *AtomList;
 extern _Boolean ERROR;
+/* A user's break (Ctrl-C) not yet turned into its error: the host sets it
+   with ERROR, so that every check of ERROR stops the command; the first
+   place that then gives a binding back (or a built-in that finds ERROR
+   set) reports "Function cancelled", with the locals still bound. */
+extern volatile int QvrBreakPending;
+void QvrTakeBreak (void);
 extern SymExp EndArgList;	/* ends every variable argument list */
 extern SymExp DOTTED;		/* in LSP_List: the next element is the tail */
 extern SymExp TrueExprPtr;	/* the symbol t */
@@ -880,6 +886,7 @@ QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
 QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 {
 	struct QvrBinding *b = QvrBindingTop;
+	if (QvrBreakPending) QvrTakeBreak ();
 	if (b > QvrBindingFloor) {
 		--b;
 		if (b->Atom == atom) {

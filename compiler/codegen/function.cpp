@@ -297,6 +297,9 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   *cFunctionName = "NULL";
   *argumentCount = 0;
   if (form == NilCell) { // a definition without anything in it
+    // The screen says nothing here; the error stream says why the run stops.
+    std::fputs("Invalid function definition: no name and no argument list; the run stops.\n",
+               ErrorStream());
     std::fflush(nullptr);
     std::exit(6);
   }

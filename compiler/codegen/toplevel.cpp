@@ -4,7 +4,9 @@
 #include "codegen/toplevel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "codegen/builtins.h"
@@ -122,7 +124,9 @@ static void CreateStartupFile(FILE** slot) {
   }
   FILE* f = HostCreateText(name.c_str(), "a");
   if (!f) {
-    LogPrintf("\nCannot create file %s; top-level statements are not collected.\n", name.c_str());
+    LogPrintf("\nCannot create file %s (%s); top-level statements are not collected.\n",
+              name.c_str(), std::strerror(errno));
+    RunFailed = true; // the program asked for lacks its startup function
     StartupActive = false;
     return;
   }

@@ -151,6 +151,15 @@ FILE* ErrorStream() {
   return stderr;
 }
 
+bool CloseOutputFile(FILE* file, const std::string& name, const char* consequence) {
+  const int error = HostCloseText(file);
+  if (error == 0) return true;
+  std::fprintf(ErrorStream(), "\nCannot write file %s: %s%s\n", name.c_str(), std::strerror(error),
+               consequence);
+  RunFailed = true;
+  return false;
+}
+
 // Formatted once, written to both streams. The transcript is not flushed
 // per message: the process exit writes it out, also on the fatal exits.
 int LogPrintf(const char* format, ...) {

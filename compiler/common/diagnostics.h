@@ -27,6 +27,11 @@ void SettleOutput();
 // Forgets the files and messages still pending (a run that was cut short).
 void DropPendingOutput();
 
+// Closes a file the run wrote (a stream of HostCreateText). True when all of
+// it reached the file; else the error stream names the file and the reason,
+// and the run fails (exit code 2); consequence ends that line.
+bool CloseOutputFile(FILE* file, const std::string& name, const char* consequence = "");
+
 // location may be nullptr or empty: then no " (%s)" is printed.
 void ReportError(int code, const char* location);
 void ReportWarning(int code, const char* location);

@@ -61,7 +61,15 @@ static void ReadDefinitions() {
 // them is followed by a blank, become the function S::QVRSTARTUP.
 static void StartupPass() {
   std::fputs(") ; S::QVRSTARTUP\n", StartupFile);
-  std::fflush(StartupFile);
+  if (const int error = HostTextWriteError(StartupFile)) {
+    // What was not written cannot be read back: no startup function.
+    std::fprintf(ErrorStream(), "\nCannot write file %s: %s; S::QVRSTARTUP is not compiled.\n",
+                 MakeUnitName(true, ".LSP").c_str(), std::strerror(error));
+    RunFailed = true;
+    std::fclose(StartupFile);
+    StartupFile = nullptr;
+    return;
+  }
   std::rewind(StartupFile);
   CurrentDebugIndex = DebugFileCount;
   BeginSource(StartupFile, "<startup>");
@@ -128,7 +136,13 @@ int GenerateProgram(FILE* mainFile) {
   }
   NoteUncollectedStatements();
   SettleOutput(); // every function file is written before the files that name them
-  if (FormError) return 0;
+  if (FormError) {
+    // The two files stay as they are; what they hold must still be written.
+    if (HeaderFile) CloseOutputFile(HeaderFile, OutputPath + ".h");
+    HeaderFile = nullptr;
+    if (mainFile) CloseOutputFile(mainFile, OutputPath + ".c");
+    return 0;
+  }
   FinishProgramOutput(mainFile);
   NoteMissingBuildFiles();
   return 0;
@@ -154,8 +168,10 @@ int QvrMain(int argc, char** argv) {
   LogPrintf("\nTranscript written on file %s.log.", OutputPath.c_str());
   LogPrintf("\nGoodbye!\n");
   if (Transcript) {
-    std::fclose(Transcript);
+    // Its text is the screen's: a transcript cut short is told on the error stream only.
+    FILE* transcript = Transcript;
     Transcript = nullptr;
+    CloseOutputFile(transcript, OutputPath + ".LOG");
   }
   return ErrorCount > 0 || RunFailed ? 2 : 0;
 }

@@ -214,6 +214,7 @@ struct TextCookie {
   std::vector<char> raw;  // bytes read from fd; raw[rawPos..rawLen) not yet translated
   size_t rawPos = 0, rawLen = 0;
   bool untranslated = false; // bytes written go out unchanged (HostWriteUntranslated)
+  int writeError = 0;         // errno of the first write that failed: the reason told at the close
   char buffer[65536];        // the stream's buffer: small files take one write
 };
 
@@ -277,11 +278,16 @@ ssize_t TextRead(void* cookie, char* buf, size_t size) {
   return static_cast<ssize_t>(out);
 }
 
+ssize_t WriteFailed(TextCookie* c) {
+  if (c->writeError == 0) c->writeError = errno != 0 ? errno : EIO;
+  return -1;
+}
+
 // One write per chunk that stdio hands over, its "\n" turned into CR LF.
 ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
   TextCookie* c = static_cast<TextCookie*>(cookie);
   if (c->untranslated) {
-    if (!WriteAll(c->fd, buf, size)) return -1;
+    if (!WriteAll(c->fd, buf, size)) return WriteFailed(c);
     return static_cast<ssize_t>(size);
   }
   // One translation buffer serves every stream: one thread writes, one
@@ -291,12 +297,15 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
   static size_t capacity = 0;
   if (capacity < 2 * size) {
     char* grown = static_cast<char*>(std::realloc(translated, 2 * size));
-    if (!grown) return -1;
+    if (!grown) {
+      errno = ENOMEM;
+      return WriteFailed(c);
+    }
     translated = grown;
     capacity = 2 * size;
   }
   char* o = ToDosLineEnds(buf, size, translated);
-  if (!WriteAll(c->fd, translated, static_cast<size_t>(o - translated))) return -1;
+  if (!WriteAll(c->fd, translated, static_cast<size_t>(o - translated))) return WriteFailed(c);
   c->position += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);
 }
@@ -450,6 +459,27 @@ bool HostWriteUntranslated(FILE* text, const char* data, size_t size) {
   bool ok = std::fwrite(data, 1, size, text) == size && std::fflush(text) == 0;
   c->untranslated = false;
   return ok;
+}
+
+static TextCookie* CookieOf(FILE* text) {
+  for (const auto& open : OpenTexts)
+    if (open.first == text) return open.second;
+  return nullptr;
+}
+
+int HostTextWriteError(FILE* text) {
+  TextCookie* c = CookieOf(text);
+  errno = 0;
+  if (std::fflush(text) == 0 && !std::ferror(text)) return 0;
+  if (c && c->writeError != 0) return c->writeError;
+  return errno != 0 ? errno : EIO;
+}
+
+int HostCloseText(FILE* text) {
+  int error = HostTextWriteError(text);
+  errno = 0;
+  if (std::fclose(text) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  return error;
 }
 
 // A cookie stream copies whole runs of text into its buffer (a string

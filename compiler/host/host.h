@@ -22,6 +22,12 @@ FILE* HostOpenText(const char* name);
 // is created as written. Returns nullptr on failure (errno is set).
 FILE* HostCreateText(const char* name, const char* mode);
 
+// Closes a stream of HostCreateText: 0 when everything written to it is in
+// the file, else the errno of the first write that failed (or of the close).
+int HostCloseText(FILE* text);
+// The same for a stream that stays open: written out up to here, or why not.
+int HostTextWriteError(FILE* text);
+
 // Byte streams for unchanged copies: mode "rb" or "wb", names resolved as above.
 FILE* HostOpenBinary(const char* name, const char* mode);
 

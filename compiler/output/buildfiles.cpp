@@ -70,16 +70,11 @@ void Put(BuildFile& file, const char* format, ...) {
   va_end(args);
 }
 
+// A truncated build file must not pass for a good one.
 void CloseBuildFile(BuildFile& file) {
   if (!file.stream) return;
-  bool failed = std::ferror(file.stream) != 0;
-  failed = std::fclose(file.stream) != 0 || failed;
+  CloseOutputFile(file.stream, file.name);
   file.stream = nullptr;
-  if (failed) {
-    // A truncated build file must not pass for a good one.
-    std::fprintf(ErrorStream(), "\nCannot write file %s: %s\n", file.name.c_str(), std::strerror(errno));
-    RunFailed = true;
-  }
 }
 
 void PutRuleLine(BuildFile& file) { Put(file, ";%s\n", std::string(45, '\xC4').c_str()); }

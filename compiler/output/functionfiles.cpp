@@ -213,20 +213,28 @@ static std::string FileInTheWay(const std::string& name, int firstFile) {
   return std::string();
 }
 
-// Function files are DOS text already: their bytes go in unchanged.
-static void CopyFunctionFile(FILE* out, const std::string& part, const std::string& name) {
+// Function files are DOS text already: their bytes go in unchanged. False
+// when the file was not copied in whole (it is then kept).
+static bool CopyFunctionFile(FILE* out, const std::string& part, const std::string& name) {
   FILE* in = HostOpenCreated(part.c_str());
   if (!in) {
     std::fprintf(ErrorStream(), "\nCannot open function file %s (%s); it is left out of %s.\n",
                  part.c_str(), std::strerror(errno), name.c_str());
     RunFailed = true;
-    return;
+    return false;
   }
   std::vector<char> buffer(1 << 16);
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
-    HostWriteUntranslated(out, buffer.data(), n);
+  bool copied = true;
+  for (size_t n; copied && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+    copied = HostWriteUntranslated(out, buffer.data(), n);
+  if (std::ferror(in)) {
+    std::fprintf(ErrorStream(), "\nCannot read function file %s (%s); it is left out of %s.\n",
+                 part.c_str(), std::strerror(errno), name.c_str());
+    RunFailed = true;
+    copied = false;
+  }
   std::fclose(in);
-  HostRemoveCreated(part.c_str());
+  return copied;
 }
 
 void AssembleSourceFile(const SourceNode& source, int firstFile) {
@@ -257,10 +265,11 @@ void AssembleSourceFile(const SourceNode& source, int firstFile) {
     std::fprintf(out, "#include\"%s\"\n", header.c_str());
     std::fclose(h);
   }
+  std::vector<std::string> copied;
   for (int i = firstFile; i < FunctionFileCount; ++i)
-    if (!IsAbandonedFileNumber(i)) CopyFunctionFile(out, FunctionFileName(i), name);
-  if (std::fclose(out) != 0) {
-    std::fprintf(ErrorStream(), "\nCannot write file %s: %s\n", name.c_str(), std::strerror(errno));
-    RunFailed = true;
-  }
+    if (!IsAbandonedFileNumber(i) && CopyFunctionFile(out, FunctionFileName(i), name))
+      copied.push_back(FunctionFileName(i));
+  // The function files go only once their copy is known to be on disk.
+  if (!CloseOutputFile(out, name, "; its functions stay in their own files.")) return;
+  for (const std::string& part : copied) HostRemoveCreated(part.c_str());
 }

@@ -58,7 +58,7 @@ static void FinishHeader() {
     if (n.flag && !IsRuntimeSymbol(n.identifier)) EmitFormat(h, "INT %s;\n", n.identifier.c_str());
   });
   EmitFormat(h, "\n\n#undef SYMEXP\n#undef INT\n\n//*** End of %s.h\n", OutputPath.c_str());
-  std::fclose(h);
+  CloseOutputFile(h, OutputPath + ".h");
   HeaderFile = nullptr;
 }
 
@@ -160,7 +160,7 @@ void FinishProgramOutput(FILE* mainFile) {
   FinishHeader();
   if (mainFile) {
     WriteMainModule(mainFile);
-    std::fclose(mainFile);
+    CloseOutputFile(mainFile, OutputPath + ".c");
   }
   WriteBuildFiles();
   int headerCount = 0;

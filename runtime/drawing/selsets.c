@@ -392,7 +392,7 @@ static int NameArgument (SymExp x)
 /* (ssadd [ename [ss]]) */
 SymExp Fn_Ssadd (int argc, SymExp *argv)
 {
-	SelectionSet *set;
+	SelectionSet *set = NULL;
 	DrawObject *o;
 	if (!ArgCount (argc, 0, 2)) return NULL;
 	EnsureDrawing ();

@@ -11,7 +11,6 @@
 #include "host.h"
 
 static struct resbuf *Arguments;
-static volatile sig_atomic_t BreakRequested;
 
 void SetAdsArguments (struct resbuf *args)
 {
@@ -65,34 +64,42 @@ int ads_printf (const char *format, ...)
 	return n;
 }
 
-/* Ctrl-C asks the running command to stop at its next check; a second one
-   before anything checked ends the program, so nothing hangs. */
+/* Ctrl-C asks the running command to stop at its next check (the
+   runtime's break flag, which also sets ERROR). One that comes while the
+   last is still not taken ends the program: the command checks no more,
+   and nothing may hang. */
 static void OnInterrupt (int signal_number)
 {
-	if (BreakRequested) {
+	if (QvrBreakPending) {
 		signal (SIGINT, SIG_DFL);
 		raise (SIGINT);
 	}
-	BreakRequested = 1;
+	QvrRequestBreak ();
 }
 
 void StartBreakHandling (void)
 {
-	struct sigaction action;
-	memset (&action, 0, sizeof action);
-	action.sa_handler = OnInterrupt;
-	action.sa_flags = SA_RESTART;
-	sigemptyset (&action.sa_mask);
-	sigaction (SIGINT, &action, NULL);
-	BreakRequested = 0;
+	static int installed;
+	if (!installed) {
+		struct sigaction action;
+		memset (&action, 0, sizeof action);
+		action.sa_handler = OnInterrupt;
+		action.sa_flags = SA_RESTART;	/* waiting for input ends all the same (ppoll) */
+		sigemptyset (&action.sa_mask);
+		sigaction (SIGINT, &action, NULL);
+		installed = 1;
+	}
+	if (QvrBreakPending) {	/* it came between commands, and set ERROR */
+		QvrBreakPending = 0;
+		ResetError ();
+	}
 }
 
 /* The break becomes the AutoLISP error of a cancelled function, so that
    every level unwinds as after any other error. */
 int ads_usrbrk (void)
 {
-	if (!BreakRequested) return 0;
-	BreakRequested = 0;
-	LispError ("Function cancelled");
+	if (!QvrBreakPending) return 0;
+	QvrTakeBreak ();
 	return 1;
 }

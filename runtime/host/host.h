@@ -15,12 +15,16 @@
 void StartOutput (void);
 /* Ends the current line unless it is empty. */
 void FreshLine (void);
+/* Non-zero when some output could not be written (told on the error stream
+   when it happened). */
+int OutputFailed (void);
 
 /* ---- ADS stand-ins (ads.c) -------------------------------------------- */
 
 /* The arguments the next ads_getargs hands out. */
 void SetAdsArguments (struct resbuf *args);
-/* From here a Ctrl-C cancels the running command at its next check. */
+/* From here a Ctrl-C cancels the running command at its next check; one
+   left over from before is dropped. */
 void StartBreakHandling (void);
 
 /* ---- Drawing files (drawingfile.c) ----------------------------------- */

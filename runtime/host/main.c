@@ -3,13 +3,17 @@
    (initApp), binds each function of its registration table to its symbol,
    runs S::QVRSTARTUP, then runs the commands named on its command line, or
    reads commands and expressions at a "Command: " prompt until the input
-   ends. The exit status is 1 when a command ended in an error.
+   ends. The exit status is 1 when a command ended in an error, 2 when its
+   output could not be written or a drawing file could not be read or
+   written.
 
-   Host option: --echo shows the trace of every command, as if CMDECHO
-   were 1 whatever the program sets. */
+   Host options: --echo shows the trace of every command, as if CMDECHO
+   were 1 whatever the program sets; --drawing, --save and --picture
+   (drawingfile.c) open, save and draw the drawing. */
 #define _GNU_SOURCE
 #define GC_THREADS	/* the host thread's stack must be known to the collector */
 #include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -49,6 +53,7 @@ static void BindFunctions (void)
    the quiet (princ), nothing after an error), the error state cleared. */
 static void EndCommand (SymExp value, int showValue)
 {
+	QvrTakeBreak ();	/* a Ctrl-C that no check met still cancels the command */
 	if (ERROR) {
 		Failed = 1;
 	} else if (showValue && value != NullSymbol) {
@@ -168,6 +173,7 @@ static void ReadExpression (const char *first)
 			fputs ("_> ", stdout);
 		}
 		more = ReadInputLine ();
+		if (more == NULL && QvrBreakPending) return;	/* the prompt takes the Ctrl-C */
 		if (more == NULL) break;
 		TextAddChar (&b, '\n');
 		TextAddString (&b, more);
@@ -193,15 +199,38 @@ static void RunLine (char *line)
 	}
 }
 
+/* Ctrl-C at the prompt drops the line typed; a second one in a row, with
+   no command run between them, ends the program as the signal would.
+   Non-zero when there was one. */
+static int PromptBreak (void)
+{
+	static int count;
+	if (!QvrBreakPending) return count = 0;
+	QvrBreakPending = 0;
+	ResetError ();
+	if (++count < 2) {
+		fputs ("*Cancel*", stdout);
+		return 1;
+	}
+	FreshLine ();
+	fflush (stdout);
+	signal (SIGINT, SIG_DFL);
+	raise (SIGINT);
+	return 0;
+}
+
 static void CommandPrompt (void)
 {
+	StartBreakHandling ();
 	for (;;) {
 		char *line;
 		FreshLine ();
 		fputs ("Command: ", stdout);
 		line = ReadInputLine ();
+		if (PromptBreak ()) continue;
 		if (line == NULL) break;
 		RunLine (line);
+		PromptBreak ();	/* one that came while more lines of an expression were read */
 	}
 	FreshLine ();
 }
@@ -229,7 +258,11 @@ static void TakeEchoOption (struct HostRun *run)
 static void *RunHost (void *p)
 {
 	struct HostRun *run = p;
+	sigset_t interrupt;
 	TakeEchoOption (run);
+	sigemptyset (&interrupt);
+	sigaddset (&interrupt, SIGINT);
+	pthread_sigmask (SIG_UNBLOCK, &interrupt, NULL);	/* the break is this thread's */
 	StartOutput ();
 	initApp (run->argc, run->argv, &FunctionCount);
 	BindFunctions ();
@@ -251,13 +284,20 @@ static int RunOnBigStack (struct HostRun *run)
 {
 	pthread_attr_t attr;
 	pthread_t thread;
+	sigset_t interrupt, old;
 	int started = 0;
+	/* Ctrl-C must reach the thread that runs the commands (RunHost lets it
+	   through there), so that it ends a wait for input. */
+	sigemptyset (&interrupt);
+	sigaddset (&interrupt, SIGINT);
+	pthread_sigmask (SIG_BLOCK, &interrupt, &old);
 	pthread_attr_init (&attr);
 	for (size_t size = HostStack; !started && size >= ((size_t) 8 << 20); size /= 2)
 		started = pthread_attr_setstacksize (&attr, size) == 0
 			&& pthread_create (&thread, &attr, RunHost, run) == 0;
 	pthread_attr_destroy (&attr);
 	if (started) pthread_join (thread, NULL);
+	else pthread_sigmask (SIG_SETMASK, &old, NULL);
 	return started;
 }
 
@@ -292,5 +332,6 @@ int main (int argc, char *argv [])
 	if (getenv ("GC_MARKERS") == NULL) GC_set_markers_count (1);
 	GC_INIT ();
 	if (onMainThread || !RunOnBigStack (&run)) RunHost (&run);
+	if (OutputFailed ()) return 2;
 	return Failed;
 }

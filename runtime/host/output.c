@@ -4,6 +4,7 @@
    the host can end a line only when it has text, and can start the output
    that follows an input on a new line as the command line does. */
 #define _GNU_SOURCE
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -11,16 +12,34 @@
 #include "host.h"
 
 static int LastChar = '\n';
+static int OutputError;	/* errno of the first write that failed */
 
+/* A failed write is told on the error stream once, when it happens, and
+   makes the exit status say so; the program goes on. */
 static int WriteAll (const char *text, size_t length)
 {
 	while (length > 0) {
 		ssize_t n = write (STDOUT_FILENO, text, length);
-		if (n <= 0) return -1;
+		if (n < 0 && errno == EINTR) continue;
+		if (n <= 0) {
+			if (OutputError == 0) {
+				OutputError = n < 0 ? errno : EIO;
+				fprintf (stderr, "%s: cannot write standard output: %s\n",
+					program_invocation_short_name, strerror (OutputError));
+				fflush (stderr);
+			}
+			return -1;
+		}
 		text += n;
 		length -= (size_t) n;
 	}
 	return 0;
+}
+
+int OutputFailed (void)
+{
+	if (fflush (stdout) != 0 && OutputError == 0) OutputError = errno != 0 ? errno : EIO;
+	return OutputError != 0;
 }
 
 static ssize_t CookieWrite (void *cookie, const char *buffer, size_t size)

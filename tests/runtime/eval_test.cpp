@@ -108,6 +108,25 @@ TEST(Eval, AnErrorIsReportedOnceAndToStarError) {
   EXPECT_EQ(Transcript("(setq *error* nil) (car 1)"), "; error: bad argument type: consp 1\n");
 }
 
+// What the host's Ctrl-C handler does, as a built-in: the break is taken
+// at the next check, as AutoLISP's cancel, while the locals are bound.
+static SymExp RaiseBreak(int, SymExp*) {
+  QvrRequestBreak();
+  return NULL;
+}
+
+TEST(Eval, AUserBreakIsTheCancelErrorOfTheNextCheck) {
+  StartRuntime();
+  PutSymbol(AtomList, const_cast<char*>("test-break"), MakeSubr("test-break", RaiseBreak, 0));
+  EXPECT_EQ(Transcript("(defun *error* (m) (princ (strcat m \", z=\" (itoa z))))"
+                       " (defun brk (/ z) (setq z 7) (test-break) (setq z 8)) (setq z 1) (brk)"),
+            "Function cancelled, z=7");
+  EXPECT_EQ(Value("(setq *error* nil) z"), "1");
+  EXPECT_EQ(Transcript("(progn (test-break) (setq z 2))"), "; error: Function cancelled\n");
+  EXPECT_EQ(Value("z"), "1");
+  EXPECT_EQ(QvrBreakPending, 0);
+}
+
 TEST(Eval, DeepRecursionEndsInAnErrorNotACrash) {
   EXPECT_EQ(Transcript("(defun edeep (n) (+ 1 (edeep (1+ n)))) (edeep 0)"), "; error: stack overflow\n");
   EXPECT_EQ(Value("(defun ecount (n) (if (> n 0) (+ 1 (ecount (1- n))) 0)) (ecount 1000)"), "1000");

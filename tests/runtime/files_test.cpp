@@ -188,6 +188,46 @@ TEST_F(Files, BadArgumentsAreAutoLispErrors) {
   EXPECT_EQ(Value("(close w)"), "nil");
 }
 
+// A file that cannot take what is written to it (here /dev/full: the disk
+// is full) gives an error at the call that learns of it: the write that
+// fills the stream's buffer, else close. *error* sees it; what waited in
+// the stream is reported once.
+TEST_F(Files, AFailedWriteIsAnErrorOfTheCallThatMeetsIt) {
+  const std::string full = "; error: error writing file /dev/full: No space left on device\n";
+  // A text longer than any stream buffer.
+  EXPECT_EQ(Value("(setq big \"x\") (repeat 14 (setq big (strcat big big))) (strlen big)"), "16384");
+  const std::pair<std::string, std::string> cases[] = {
+      // Short writes wait in the buffer: close is where they fail.
+      {"(setq f (open \"/dev/full\" \"w\")) (write-line \"abc\" f)", "\"abc\""},
+      {"(write-char 65 f)", "65"},
+      {"(princ 'sym f)", "SYM"},
+      {"(close f)", full},
+      // A long one fails at once; the close that follows has nothing left to lose.
+      {"(setq f (open \"/dev/full\" \"a\")) (write-line big f)", full},
+      {"(close f)", "nil"},
+      {"(setq f (open \"/dev/full\" \"w\")) (prin1 big f)", full},
+      {"(print big f)", full},
+      {"(princ big f)", full},
+      {"(repeat 5000 (write-char 66 f))", full},
+      {"(close f)", "nil"},
+      // The program's *error* is told, with the message.
+      {"(defun *error* (msg) (setq seen msg) (princ \"handled\") (princ))"
+       " (setq f (open \"/dev/full\" \"w\")) (write-line \"abc\" f) (close f)",
+       "handled"},
+      {"(setq *error* nil) seen", "\"error writing file /dev/full: No space left on device\""},
+      // The screen is the host's to report: writing to it raises nothing here.
+      {"(write-line \"to the screen\")", "to the screen\n\"to the screen\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Transcript(c.first), c.second) << c.first;
+  // A file that cannot be made at all is nil from open, as ever.
+  mkdir((dir_ + "/taken").c_str(), 0755);
+  EXPECT_EQ(Value("(open " + Path("taken") + " \"w\")"), "nil");
+  EXPECT_EQ(Value("(open " + Path("taken") + " \"a\")"), "nil");
+  // A file that takes the data closes without a word.
+  EXPECT_EQ(Value("(setq f (open " + Path("ok.txt") + " \"w\")) (write-line big f) (close f)"), "nil");
+  EXPECT_EQ(Read("ok.txt").size(), 16385u);
+}
+
 TEST(Environment, GetenvAndVer) {
   setenv("QVR_TEST_VARIABLE", "some value", 1);
   EXPECT_EQ(Value("(getenv \"QVR_TEST_VARIABLE\")"), "\"some value\"");

@@ -43,6 +43,7 @@ Result Evaluate(const std::string& text) {
     }
     p = end;
     SymExp v = Eval(form);
+    QvrTakeBreak(); // as the host does after a command
     r.failed = ERROR != 0;
     r.value = r.failed ? "" : PrintString(v, 1);
     ResetError();
