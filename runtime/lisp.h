@@ -10,6 +10,11 @@
 #include <stdio.h>
 #include <gc.h>
 
+/* Strict C17 headers leave it out. */
+#ifndef M_PI
+#define M_PI 3.14159265358979323846
+#endif
+
 /* The runtime's own sources see qvr.h's functions without the fast paths. */
 #define QVR_RUNTIME_SOURCE 1
 #include "qvr.h"
