@@ -83,7 +83,9 @@
     (entmake '((0 . "LAYER") (2 . "TAGS") (70 . 0) (62 . 1) (6 . "CONTINUOUS"))))
   (while (and rooms (< i (sslength rooms)))
     (setq pts (poly-points (entget (ssname rooms i))))
+    ;; Middle-aligned (72 = 4) at its point 11.
     (entmake (list '(0 . "TEXT") '(8 . "TAGS") (cons 10 (poly-middle pts)) '(40 . 0.3)
+                   '(72 . 4) (cons 11 (poly-middle pts))
                    (cons 1 (strcat (rtos (poly-area pts) 2 2) " m2"))))
     (setq total (+ total (poly-area pts)) i (1+ i)))
   (princ (strcat "\nRooms tagged: " (itoa i) ", " (rtos total 2 2) " m2 in all"))
