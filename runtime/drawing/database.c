@@ -252,6 +252,10 @@ void EnsureDrawing (void)
 
 void DrawingReset (void)
 {
+	/* The old objects go with their arrays, for the collector. */
+	Objects = NULL;
+	Graphical = Other = NULL;
+	Capacity = 0;
 	Count = GraphicalCount = OtherCount = 0;
 	Handles = NULL;
 	HandleSlots = HandleCount = 0;
