@@ -371,6 +371,29 @@ SymExp Fn_Entget (int argc, SymExp *argv)
 	return EntityList (o, argc == 2 ? argv [1] : NULL);
 }
 
+/* An entity read in the form of later versions keeps its common
+   properties (layer, colour, linetype ...) under its AcDbEntity marker: a
+   new one goes there, before the next marker, instead of at the end. */
+static void PlaceCommonGroup (SymExp *head, SymExp group)
+{
+	static const int common [] = { 67, 410, 8, 6, 62, 370, 48, 60, 420, 430, 440, 390, 284 };
+	int code = IntValue (Car (group)), is = 0;
+	SymExp *p, *last = NULL;
+	for (size_t i = 0; i < sizeof common / sizeof common [0]; ++i) is |= common [i] == code;
+	if (!is) return;
+	for (p = head; *p != NULL; p = &Cdr (*p))
+		if (IntValue (Car (Car (*p))) == 100 && IsString (Cdr (Car (*p)))
+			&& strcmp (StringText (Cdr (Car (*p))), "AcDbEntity") == 0) break;
+	if (*p == NULL) return;
+	for (p = &Cdr (*p); *p != NULL && IntValue (Car (Car (*p))) != 100; p = &Cdr (*p)) continue;
+	if (*p == NULL) return;
+	/* Take the appended group from the end, put it before that marker. */
+	for (SymExp *q = head; *q != NULL; q = &Cdr (*q)) if (Cdr (*q) == NULL) last = q;
+	if (last == NULL || Car (*last) != group || last == p) return;
+	*last = NULL;
+	*p = Cons (group, *p);
+}
+
 /* Replaces the n-th group of the code, or adds the group at the end. */
 static SymExp Replace (SymExp groups, SymExp group, int nth)
 {
@@ -384,6 +407,7 @@ static SymExp Replace (SymExp groups, SymExp group, int nth)
 		tail = &Cdr (*tail);
 	}
 	if (!done) *tail = Cons (group, NULL);
+	if (!done) PlaceCommonGroup (&head, group);
 	return head;
 }
 

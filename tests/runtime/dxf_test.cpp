@@ -136,6 +136,11 @@ TEST(DrawingFile, LaterVersionsKeepMarkersAndNameOwnersByEntityName) {
   EXPECT_EQ(Value("(cdr (assoc 10 (entget (entnext))))"), "(1.0 2.0)");
   EXPECT_EQ(Value("(cdr (assoc 2 (entget (cdr (assoc 330 (entget (entnext)))))))"), "\"*Model_Space\"");
   EXPECT_EQ(Value("(cdr (assoc 330 (entget (entnext (entnext)))))"), "\"FFF\"");
+  // A colour given by entmod goes under AcDbEntity, where the version keeps it.
+  EXPECT_EQ(Value("(setq e (entget (entnext))) (entmod (append e '((62 . 5))))"
+                  " (mapcar 'car (entget (entnext)))"),
+            "(-1 0 5 330 100 8 62 100 90 70 10 10)");
+  Value("(entmod (subst '(62 . 256) '(62 . 5) (entget (entnext))))");
   // The code page's text is UTF-8 in the drawing.
   EXPECT_EQ(Value("(cdr (assoc 1 (entget (entnext (entnext)))))"), "\"caf\xc3\xa9\"");
   // Saved unchanged, the file comes back group for group (the text in its
