@@ -156,21 +156,24 @@ static DrawObject *FirstOfBlock (const DrawObject *record)
 	return NULL;
 }
 
-/* A record as tblsearch and tblnext give it: no name of its own; a block
-   names its first entity in group -2. */
+/* A record as tblsearch and tblnext give it: no name of its own, and of a
+   record read from a later version's file only the groups of that time
+   (no handle, subclass markers, owners or reactors); a block names its
+   first entity in group -2. */
 static SymExp RecordList (const DrawObject *record)
 {
-	DrawObject *first;
-	if (strcmp (record->Table, "BLOCK") == 0 && (first = FirstOfBlock (record)) != NULL) {
-		SymExp head = NULL, *tail = &head;
-		for (SymExp g = record->Groups; IsCons (g); g = Cdr (g)) {
-			*tail = Cons (Car (g), NULL);
-			tail = &Cdr (*tail);
-		}
-		*tail = Cons (Pair (-2, NameOf (first)), NULL);
-		return head;
+	int block = strcmp (record->Table, "BLOCK") == 0;
+	DrawObject *first = block ? FirstOfBlock (record) : NULL;
+	SymExp head = NULL, *tail = &head;
+	if (!(record->Flags & OF_READ) && first == NULL) return record->Groups;
+	for (SymExp g = record->Groups; IsCons (g); g = Cdr (g)) {
+		int code = IntValue (Car (Car (g)));
+		if (code == 5 || code >= 100 || (block && code == 8)) continue;
+		*tail = Cons (Car (g), NULL);
+		tail = &Cdr (*tail);
 	}
-	return record->Groups;
+	if (first != NULL) *tail = Cons (Pair (-2, NameOf (first)), NULL);
+	return head;
 }
 
 static int TableArgument (SymExp x, const char **table)
