@@ -23,8 +23,9 @@ static int GraphicalCount, OtherCount;
 static unsigned long long HandleSeed = 1;
 static int Ready;
 
-/* Open addressing over the handles, at most half full. */
-static DrawObject **Handles;
+/* Open addressing over the handles' values, at most half full. */
+typedef struct HandleEntry { unsigned long long Key; DrawObject *Object; } HandleEntry;
+static HandleEntry *Handles;
 static size_t HandleSlots, HandleCount;
 
 static void *Grow (void *old, size_t used, size_t size)
@@ -34,48 +35,48 @@ static void *Grow (void *old, size_t used, size_t size)
 	return p;
 }
 
-/* Handles compare without leading zeros and without case. */
-static const char *HandleKey (const char *handle)
+/* A handle's value: 1 to 16 hexadecimal digits, in either case. */
+static int HandleValue (const char *handle, unsigned long long *value)
 {
-	while (*handle == '0' && handle [1] != '\0') ++handle;
-	return handle;
+	unsigned long long v = 0;
+	int n = 0;
+	for (; *handle; ++handle, ++n) {
+		int c = (unsigned char) *handle, d = c >= '0' && c <= '9' ? c - '0'
+			: c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+		if (d < 0 || (v >> 60) != 0) return 0;
+		v = v << 4 | (unsigned) d;
+	}
+	*value = v;
+	return n > 0;
 }
 
-static size_t HandleHash (const char *key)
+static HandleEntry *HandleSlot (unsigned long long key)
 {
-	size_t h = 5381;
-	for (; *key; ++key) h = h * 33 + (unsigned char) (*key >= 'a' && *key <= 'z' ? *key - 32 : *key);
-	return h;
+	size_t i = (size_t) ((key * 0x9E3779B97F4A7C15ULL) >> 20);
+	for (i &= HandleSlots - 1;; i = (i + 1) & (HandleSlots - 1))
+		if (Handles [i].Object == NULL || Handles [i].Key == key) return &Handles [i];
 }
 
-/* Objects keep their handles in capitals without leading zeros. */
-static DrawObject **HandleSlot (const char *handle)
+static void IndexHandle (DrawObject *o, unsigned long long key)
 {
-	char key [17];
-	size_t i, n = 0;
-	if (HandleSlots == 0) return NULL;
-	for (handle = HandleKey (handle); *handle && n < sizeof key - 1; ++handle)
-		key [n++] = (char) (*handle >= 'a' && *handle <= 'z' ? *handle - 32 : *handle);
-	key [n] = '\0';
-	for (i = HandleHash (key) & (HandleSlots - 1);; i = (i + 1) & (HandleSlots - 1))
-		if (Handles [i] == NULL || strcmp (Handles [i]->Handle, key) == 0) return &Handles [i];
-}
-
-static void IndexHandle (DrawObject *o)
-{
-	DrawObject **slot;
+	HandleEntry *slot;
 	if (2 * (HandleCount + 1) > HandleSlots) {
-		DrawObject **old = Handles;
+		HandleEntry *old = Handles;
 		size_t n = HandleSlots;
 		HandleSlots = n ? n * 2 : 256;
 		Handles = LispAlloc (HandleSlots * sizeof *Handles);
-		HandleCount = 0;
 		for (size_t i = 0; i < n; ++i)
-			if (old [i] != NULL) { *HandleSlot (old [i]->Handle) = old [i]; ++HandleCount; }
+			if (old [i].Object != NULL) *HandleSlot (old [i].Key) = old [i];
 	}
-	slot = HandleSlot (o->Handle);
-	if (*slot == NULL) ++HandleCount;
-	*slot = o;
+	slot = HandleSlot (key);
+	if (slot->Object == NULL) ++HandleCount;
+	slot->Key = key;
+	slot->Object = o;
+}
+
+static int HandleTaken (unsigned long long key)
+{
+	return HandleSlots != 0 && HandleSlot (key)->Object != NULL;
 }
 
 /* Appends an object with its name; the handle is the caller's. */
@@ -102,13 +103,9 @@ static void Append (DrawObject *o)
 
 static void NewHandle (DrawObject *o)
 {
-	if (HandleSlots == 0) {
-		HandleSlots = 256;
-		Handles = LispAlloc (HandleSlots * sizeof *Handles);
-	}
-	do snprintf (o->Handle, sizeof o->Handle, "%llX", HandleSeed++);
-	while (*HandleSlot (o->Handle) != NULL);
-	IndexHandle (o);
+	while (HandleTaken (HandleSeed)) ++HandleSeed;
+	snprintf (o->Handle, sizeof o->Handle, "%llX", HandleSeed);
+	IndexHandle (o, HandleSeed++);
 }
 
 DrawObject *NewObject (int kind, SymExp groups)
@@ -123,8 +120,9 @@ DrawObject *NewObject (int kind, SymExp groups)
 
 int AdoptObject (DrawObject *o)
 {
-	int kept = o->Handle [0] != '\0' && (HandleSlots == 0 || *HandleSlot (o->Handle) == NULL);
-	if (kept) IndexHandle (o);
+	unsigned long long key;
+	int kept = HandleValue (o->Handle, &key) && !HandleTaken (key);
+	if (kept) IndexHandle (o, key);
 	else NewHandle (o);
 	Append (o);
 	return kept;
@@ -173,8 +171,9 @@ int ObjectIndex (const DrawObject *object)
 
 DrawObject *ObjectOfHandle (const char *handle)
 {
-	DrawObject **slot = HandleSlot (handle);
-	return slot != NULL ? *slot : NULL;
+	unsigned long long key;
+	if (HandleSlots == 0 || !HandleValue (handle, &key)) return NULL;
+	return HandleSlot (key)->Object;
 }
 
 SymExp NameOf (const DrawObject *object)
