@@ -17,6 +17,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dxf.h"
@@ -938,6 +939,13 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 	/* What reading allocates stays, but for a little: collecting on the
 	   way would only mark the growing drawing again and again. */
 	GC_disable ();
+	{
+		/* The drawing takes about twelve times its file: the heap grows
+		   once instead of step by step. */
+		struct stat st;
+		if (fstat (r.Fd, &st) == 0 && st.st_size > (1 << 20))
+			GC_expand_hp ((size_t) st.st_size * 12);
+	}
 	ok = !r.Failed && ReadFile (&r, &s);
 	close (r.Fd);
 	free (r.Buffer);

@@ -676,6 +676,7 @@ int DxfSave (const char *path, int precision, SelectionSet *selection, char *mes
 	w.Buffer = malloc (OUT_SIZE);
 	if (w.Buffer == NULL) w.Error = ENOMEM;
 	if (w.Error == 0) {
+		GC_disable ();	/* what the writing allocates is little and brief */
 		AddBlockRecords (&w);
 		Chain (&w);
 		if (w.Read) PutGroups (&w, l->Prefix);
@@ -688,6 +689,7 @@ int DxfSave (const char *path, int precision, SelectionSet *selection, char *mes
 		for (SymExp s = Sections (&w); IsCons (s); s = Cdr (s)) WriteSection (&w, StringText (Car (s)));
 		PutText (&w, 0, "EOF");
 		Flush (&w);
+		GC_enable ();
 	}
 	if (w.Error == 0 && fsync (w.Fd) != 0 && errno != EINVAL) w.Error = errno;
 	if (close (w.Fd) != 0 && w.Error == 0) w.Error = errno;
