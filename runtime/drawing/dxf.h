@@ -49,6 +49,10 @@ double DxfDegrees (double radians);
    a file again: exactly the file's when the value was not changed. */
 SymExp DxfAngleValue (double degrees);
 double DxfAngleDegrees (SymExp value);
+/* Around reading a file: what it remembers becomes the drawing's when
+   the file was taken (replacing the old drawing's when whole). */
+void DxfAnglesBegin (void);
+void DxfAnglesEnd (int kept, int whole);
 /* Codes whose handles name another object (entget shows an entity name). */
 int DxfIsReference (int code);
 

@@ -77,44 +77,66 @@ double DxfDegrees (double radians)
 
 /* The few angles whose degrees do not come back from their radians in
    the fewest decimals (126.8699999999999903 reads back as 126.87): the
-   degrees the file had, by the value cell that holds the radians. */
+   degrees the file had, by the value cell that holds the radians. A file
+   being read fills a table of its own, which becomes the drawing's when
+   the file is in (or joins it, for a file merged into the drawing). */
 typedef struct Remembered { SymExp Cell; double Degrees; } Remembered;
-static Remembered *Kept;
-static size_t KeptSlots, KeptCount;
+typedef struct AngleTable { Remembered *Slots; size_t Size, Count; } AngleTable;
+static AngleTable Drawing, Reading;
 
-static size_t KeptSlot (SymExp cell)
+static size_t AngleSlot (const AngleTable *t, SymExp cell)
 {
 	size_t i = ((size_t) cell >> 4) * 2654435761u;
-	for (i &= KeptSlots - 1; Kept [i].Cell != NULL && Kept [i].Cell != cell; i = (i + 1) & (KeptSlots - 1)) continue;
+	for (i &= t->Size - 1; t->Slots [i].Cell != NULL && t->Slots [i].Cell != cell; i = (i + 1) & (t->Size - 1))
+		continue;
 	return i;
+}
+
+static void Remember (AngleTable *t, SymExp cell, double degrees)
+{
+	size_t i;
+	if (2 * (t->Count + 1) > t->Size) {
+		AngleTable old = *t;
+		t->Size = old.Size ? 2 * old.Size : 64;
+		t->Slots = LispAlloc (t->Size * sizeof *t->Slots);
+		t->Count = 0;
+		for (size_t k = 0; k < old.Size; ++k)
+			if (old.Slots [k].Cell != NULL) Remember (t, old.Slots [k].Cell, old.Slots [k].Degrees);
+	}
+	i = AngleSlot (t, cell);
+	if (t->Slots [i].Cell == NULL) ++t->Count;
+	t->Slots [i].Cell = cell;
+	t->Slots [i].Degrees = degrees;
+}
+
+void DxfAnglesBegin (void)
+{
+	memset (&Reading, 0, sizeof Reading);
+}
+
+void DxfAnglesEnd (int kept, int whole)
+{
+	if (kept && whole) Drawing = Reading;
+	else if (kept)
+		for (size_t k = 0; k < Reading.Size; ++k)
+			if (Reading.Slots [k].Cell != NULL) Remember (&Drawing, Reading.Slots [k].Cell, Reading.Slots [k].Degrees);
+	memset (&Reading, 0, sizeof Reading);
 }
 
 SymExp DxfAngleValue (double degrees)
 {
 	SymExp cell = MakeReal (DxfRadians (degrees));
-	size_t i;
-	if (DxfDegrees (RealValue (cell)) == degrees || !isfinite (degrees)) return cell;
-	if (2 * (KeptCount + 1) > KeptSlots) {
-		Remembered *old = Kept;
-		size_t n = KeptSlots;
-		KeptSlots = n ? 2 * n : 64;
-		Kept = LispAlloc (KeptSlots * sizeof *Kept);
-		for (size_t k = 0; k < n; ++k)
-			if (old [k].Cell != NULL) Kept [KeptSlot (old [k].Cell)] = old [k];
-	}
-	i = KeptSlot (cell);
-	Kept [i].Cell = cell;
-	Kept [i].Degrees = degrees;
-	++KeptCount;
+	if (DxfDegrees (RealValue (cell)) != degrees && isfinite (degrees)) Remember (&Reading, cell, degrees);
 	return cell;
 }
 
 double DxfAngleDegrees (SymExp value)
 {
 	double radians = NumberValue (value);
-	if (KeptSlots != 0 && IsReal (value)) {
-		size_t i = KeptSlot (value);
-		if (Kept [i].Cell == value && DxfRadians (Kept [i].Degrees) == radians) return Kept [i].Degrees;
+	if (Drawing.Size != 0 && IsReal (value)) {
+		size_t i = AngleSlot (&Drawing, value);
+		if (Drawing.Slots [i].Cell == value && DxfRadians (Drawing.Slots [i].Degrees) == radians)
+			return Drawing.Slots [i].Degrees;
 	}
 	return DxfDegrees (radians);
 }

@@ -946,6 +946,7 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 		if (fstat (r.Fd, &st) == 0 && st.st_size > (1 << 20))
 			GC_expand_hp ((size_t) st.st_size * 12);
 	}
+	DxfAnglesBegin ();
 	ok = !r.Failed && ReadFile (&r, &s);
 	close (r.Fd);
 	free (r.Buffer);
@@ -954,6 +955,7 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 		if (whole) CommitWhole (&r, &s, path);
 		else CommitMerge (&s);
 	}
+	DxfAnglesEnd (ok, whole);
 	GC_enable ();
 	DxfCodepageClose (r.Codepage);
 	if (r.Warnings > MAX_WARNINGS && DxfWarnings)
