@@ -472,6 +472,14 @@ extern const QvrFunction QvrArityCalls [QVR_ARITIES];
 
 #define QVR_INLINE static inline __attribute__ ((always_inline))
 
+/* The make file passes no optimisation level, and generated code means
+   the same at every level: GCC optimises what follows the header (the
+   paths and the program's own functions) as -O2 would. Clang has no such
+   pragma; there the paths are the macros below. */
+#if defined __GNUC__ && !defined __clang__ && !defined __OPTIMIZE__
+#pragma GCC optimize ("O2")
+#endif
+
 /* An argument list as an array and its length: no va_list on the way in
    (the entry points' arguments are all SymExp). */
 #define QVR_ARGS(...) (SymExp []) { __VA_ARGS__ }, \
