@@ -68,7 +68,7 @@ SymExp Fn_Itoa (int argc, SymExp *argv)
 	int n;
 	char text [16];
 	if (!ArgCount (argc, 1, 1) || !ArgInt (argv [0], &n)) return NULL;
-	snprintf (text, sizeof text, "%d", n);
+	IntText (text, n);
 	return MakeString (text);
 }
 
