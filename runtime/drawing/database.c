@@ -2,8 +2,8 @@
    were made. Entity names number graphical objects from 60000014 up, as
    the drawing program of that time printed them, and nongraphical ones
    (records, dictionaries) from 40000014; handles count up in hexadecimal
-   for both. Deleted objects stay until the process ends, so that entdel
-   can restore them and handent can find them. */
+   for both. Deleted entities stay until the command ends, so that entdel
+   can restore them and handent can find them; then they are purged. */
 #include <stdio.h>
 #include <string.h>
 
@@ -20,6 +20,8 @@ static int *Graphical, *Other;
 static int GraphicalCount, OtherCount;
 static long HandleSeed = 1;
 static int Ready;
+/* Every purged entity's place: no groups, no handle, no name finds it. */
+static DrawObject Purged = { .Kind = OBJ_ENTITY, .Deleted = 1 };
 
 static void *Grow (void *old, size_t used, size_t size)
 {
@@ -60,7 +62,8 @@ DrawObject *ObjectOfName (SymExp ename)
 	id = ename->Cell.Handle.Id;
 	if (id > GRAPHICAL_BASE && (id - GRAPHICAL_BASE) % ID_STEP == 0) {
 		n = (id - GRAPHICAL_BASE) / ID_STEP;
-		return n <= GraphicalCount ? Objects [Graphical [n - 1]] : NULL;
+		DrawObject *o = n <= GraphicalCount ? Objects [Graphical [n - 1]] : NULL;
+		return o != &Purged ? o : NULL;
 	}
 	if (id > OTHER_BASE && id < GRAPHICAL_BASE && (id - OTHER_BASE) % ID_STEP == 0) {
 		n = (id - OTHER_BASE) / ID_STEP;
@@ -109,6 +112,19 @@ int IsVisibleInChain (const DrawObject *o)
 	if (o->Deleted) return 0;
 	if (o->Kind == OBJ_SUBENTITY && o->Main > 0 && Objects [o->Main - 1]->Deleted) return 0;
 	return 1;
+}
+
+/* At the end of a command: the drawing's deleted entities, and the
+   subentities of those, give their memory back. */
+void PurgeErased (void)
+{
+	for (int i = 0; i < Count; ++i) {
+		DrawObject *o = Objects [i];
+		if (o == &Purged || o->Block != 0) continue;
+		if ((o->Kind == OBJ_ENTITY && o->Deleted)
+			|| (o->Kind == OBJ_SUBENTITY && o->Main > 0 && Objects [o->Main - 1] == &Purged))
+			Objects [i] = &Purged;
+	}
 }
 
 void MarkModified (int bits)

@@ -54,6 +54,7 @@ int IsLiveEntity (const DrawObject *object);
 /* A subentity is hidden with its deleted main entity. */
 int IsVisibleInChain (const DrawObject *object);
 void MarkModified (int bits);			/* DBMOD bits */
+void PurgeErased (void);			/* at a command's end: deleted entities go */
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
 
 /* ---- Groups (groups.c) ------------------------------------------------ */
