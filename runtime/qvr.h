@@ -879,9 +879,10 @@ QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
 }
 #define InsTmpLocal(table, atom) QvrInsTmpLocal (table, atom)
 
-/* The newest entry leaves with the done entries below it; the one below
-   the newest is marked done (generated code deletes a function's locals
-   in the order it made them); anything else is atoms.c's. */
+/* The newest entry leaves with the done entries below it; one of the
+   eight below the newest is marked done (generated code deletes a
+   function's locals in the order it made them, so the first of a few
+   parameters is found there); anything else is atoms.c's. */
 QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 {
 	struct QvrBinding *b = QvrBindingTop;
@@ -894,11 +895,14 @@ QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 			QvrBindingTop = b;
 			return;
 		}
-		if (b > QvrBindingFloor && b [-1].Atom == atom) {
-			AtomList [atom].Value = b [-1].Saved;
-			b [-1].Atom = -1;
-			b [-1].Saved = NULL;
-			return;
+		for (int k = 0; k < 8 && b > QvrBindingFloor; ++k) {
+			--b;
+			if (b->Atom == atom) {
+				AtomList [atom].Value = b->Saved;
+				b->Atom = -1;
+				b->Saved = NULL;
+				return;
+			}
 		}
 	}
 	(DelLocal) (table, atom);
