@@ -10,6 +10,8 @@
 
 #include "lisp_test.h"
 
+extern "C" void CommandBoundary(void);
+
 namespace {
 struct Case {
   const char* source;
@@ -48,6 +50,10 @@ TEST(Drawing, SystemVariablesStartWithTheirDefaults) {
       {"(getvar \"INSBASE\")", "(0.0 0.0 0.0)"}, {"(getvar \"ACADVER\")", "\"12\""},
       {"(getvar \"NOSUCHVAR\")", "nil"},
       {"(type (getvar \"CDATE\"))", "REAL"}, {"(> (getvar \"DATE\") 2440587.5)", "T"},
+      // found by the whole name in any case, never by a part of it
+      {"(getvar \"LUNIT\")", "nil"},      {"(getvar \"LUNITSS\")", "nil"},
+      {"(type (getvar \"millisecs\"))", "INT"},
+      {"(setq t0 (getvar \"MILLISECS\")) (repeat 2000 (strcat \"a\" \"b\")) (<= t0 (getvar \"MILLISECS\"))", "T"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
 }
@@ -153,6 +159,27 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
       {"(setq w (entnext)) (while (entnext w) (setq w (entnext w))) (eq w m)", "T"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Erased entities can come back within their command; at its end they are
+// purged: no name or handle finds them, and the others stay as they were.
+TEST(Drawing, ErasedEntitiesArePurgedAtTheCommandBoundary) {
+  const Case cases[] = {
+      {"(entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 1 1)))"
+       " (setq keep (entlast))"
+       " (entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 2 2)))"
+       " (setq gone (entlast) h (cdr (assoc 5 (entget gone))))"
+       " (entdel gone) (entdel gone) (entdel gone) (list (entget gone) (eq (handent h) gone))",
+       "(nil T)"},
+  };
+  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  CommandBoundary();
+  const Case after[] = {
+      {"(list (entget gone) (entdel gone) (handent h) (entupd gone))", "(nil nil nil nil)"},
+      {"(list (eq (entlast) keep) (cdr (assoc 11 (entget keep))))", "(T (1.0 1.0 0.0))"},
+      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "1"},
+  };
+  ExpectAll(after, sizeof after / sizeof after[0]);
 }
 
 TEST(Drawing, SsgetFilters) {
