@@ -36,6 +36,7 @@ typedef struct DrawObject {
 	const char *Table;	/* a record's table: "LAYER", "BLOCK" ... */
 	SymExp Groups;		/* ((0 . type) groups...) without -1 and 5 */
 	SymExp Xdata;		/* ((app groups...) ...), the -3 group's body */
+	char *Packed;		/* a deleted entity's Groups and Xdata (packed.c) */
 } DrawObject;
 
 /* Creates the default tables and variables once; every built-in of the
@@ -55,6 +56,10 @@ int IsLiveEntity (const DrawObject *object);
 int IsVisibleInChain (const DrawObject *object);
 void MarkModified (int bits);			/* DBMOD bits */
 void PurgeErased (void);			/* at a command's end: deleted entities go */
+/* entdel: a deleted entity's groups out of the collector's sight, and
+   back (packed.c). */
+void PackDeleted (DrawObject *object);
+void UnpackDeleted (DrawObject *object);
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
 
 /* ---- Groups (groups.c) ------------------------------------------------ */

@@ -165,6 +165,13 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
 // purged: no name or handle finds them, and the others stay as they were.
 TEST(Drawing, ErasedEntitiesArePurgedAtTheCommandBoundary) {
   const Case cases[] = {
+      // what comes back is what was there, extended data included
+      {"(regapp \"PACKAPP\") (entmake '((0 . \"TEXT\") (8 . \"PURGE\") (10 1 2 3) (40 . 2.5)"
+       " (1 . \"tab\\there\") (-3 (\"PACKAPP\" (1000 . \"x\") (1040 . -1.5) (1070 . 7)))))"
+       " (setq tx (entlast) before (entget tx '(\"PACKAPP\")))"
+       " (list (length (cadr (assoc -3 before))) (eq (entdel tx) tx) (entget tx) (eq (entdel tx) tx)"
+       " (equal before (entget tx '(\"PACKAPP\"))))",
+       "(4 T nil T T)"},
       {"(entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 1 1)))"
        " (setq keep (entlast))"
        " (entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 2 2)))"
@@ -177,7 +184,8 @@ TEST(Drawing, ErasedEntitiesArePurgedAtTheCommandBoundary) {
   const Case after[] = {
       {"(list (entget gone) (entdel gone) (handent h) (entupd gone))", "(nil nil nil nil)"},
       {"(list (eq (entlast) keep) (cdr (assoc 11 (entget keep))))", "(T (1.0 1.0 0.0))"},
-      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "1"},
+      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "2"},
+      {"(equal before (entget tx '(\"PACKAPP\")))", "T"},
   };
   ExpectAll(after, sizeof after / sizeof after[0]);
 }
