@@ -64,6 +64,17 @@ TEST_F(Files, ReadLineAndReadCharReadDosText) {
                   " \"r\")) (list (read-char f) (read-char f) (read-line f) (read-line f) "
                   "(read-line f) (close f))"),
             "(97 10 \"\" \"b\" nil nil)");
+  // Lines longer than any buffer, a lone CR kept, CR before the byte 26.
+  const std::string l255(255, 'x'), l256(256, 'y'), l700(700, 'z');
+  Write("long.txt", l255 + "\n" + l256 + "\r\n" + l700 + "\na\rb\r\x1a");
+  EXPECT_EQ(Value("(setq f (open " + Path("long.txt") +
+                  " \"r\")) (mapcar 'strlen (list (read-line f) (read-line f) (read-line f)))"),
+            "(255 256 700)");
+  EXPECT_EQ(Value("(list (read-line f) (read-line f) (close f))"), "(\"a\\rb\\r\" nil nil)");
+  EXPECT_EQ(Value("(equal (list (substr (read-line (open " + Path("long.txt") + " \"r\")) 250)) '(\"xxxxxx\"))"),
+            "T");
+  // A directory is no file to read.
+  EXPECT_EQ(Value("(open \"" + dir_ + "\" \"r\")"), "nil");
 }
 
 TEST_F(Files, WriteAndAppend) {
