@@ -50,7 +50,7 @@ int Equal (SymExp a, SymExp b, double fuzz)
 
 /* equal with fuzz 0 of a key and many elements: the key's kind decides
    once what can match it, the rest is Equal's. */
-static inline int SameAs (SymExp key, SymExp x)
+static int SameAs (SymExp key, SymExp x)
 {
 	if (key == x) return 1;
 	if (key == NULL || x == NULL) return 0;
@@ -60,7 +60,15 @@ static inline int SameAs (SymExp key, SymExp x)
 			: x->Type == LT_REAL && (double) IntValue (key) == RealValue (x);
 	case LT_SYM: case LT_SUBR: case LT_USUBR: case LT_FILE: return 0;
 	case LT_STR: return x->Type == LT_STR && strcmp (StringText (key), StringText (x)) == 0;
-	case LT_CONS: if (x->Type != LT_CONS) return 0; break;
+	case LT_CONS:
+		/* Equal's walk, each element by its own kind. */
+		if (x->Type != LT_CONS) return 0;
+		do {
+			if (!SameAs (Car (key), Car (x))) return 0;
+			key = Cdr (key);
+			x = Cdr (x);
+		} while (IsCons (key) && IsCons (x));
+		return SameAs (key, x);
 	default: break;
 	}
 	return Equal (key, x, 0);
