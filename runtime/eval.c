@@ -190,7 +190,7 @@ static SymExp Trampoline (SymExp first, ...)
    look at each only while no EndArgList came before it, so that they
    read no argument the call did not pass, and no va_list is made. They
    report as CallFunction does. */
-static int CountOk (int want, const SymExp *a)
+static inline __attribute__ ((always_inline)) int CountOk (int want, const SymExp *a)
 {
 	int argc = 0;
 	while (argc <= want && a [argc] != EndArgList) ++argc;
