@@ -2,8 +2,9 @@
    were made. Entity names number graphical objects from 60000014 up, as
    the drawing program of that time printed them, and nongraphical ones
    (records, dictionaries) from 40000014; handles count up in hexadecimal
-   for both. Deleted entities stay until the command ends, so that entdel
-   can restore them and handent can find them; then they are purged. */
+   for both. Deleted entities stay, so that entdel can restore them and
+   handent can find them; once their command has ended, they wait in a
+   scratch file (packed.c). */
 #include <stdio.h>
 #include <string.h>
 
@@ -20,7 +21,7 @@ static int *Graphical, *Other;
 static int GraphicalCount, OtherCount;
 static long HandleSeed = 1;
 static int Ready;
-/* Every purged entity's place: no groups, no handle, no name finds it. */
+/* Every purged entity's place, until its name or handle brings it back. */
 static DrawObject Purged = { .Kind = OBJ_ENTITY, .Deleted = 1 };
 
 static void *Grow (void *old, size_t used, size_t size)
@@ -62,8 +63,11 @@ DrawObject *ObjectOfName (SymExp ename)
 	id = ename->Cell.Handle.Id;
 	if (id > GRAPHICAL_BASE && (id - GRAPHICAL_BASE) % ID_STEP == 0) {
 		n = (id - GRAPHICAL_BASE) / ID_STEP;
-		DrawObject *o = n <= GraphicalCount ? Objects [Graphical [n - 1]] : NULL;
-		return o != &Purged ? o : NULL;
+		if (n > GraphicalCount) return NULL;
+		DrawObject *o = Objects [Graphical [n - 1]];
+		int place;
+		if (o == &Purged && (o = RevivePurged (Graphical [n - 1], &place)) != NULL) Objects [place] = o;
+		return o;
 	}
 	if (id > OTHER_BASE && id < GRAPHICAL_BASE && (id - OTHER_BASE) % ID_STEP == 0) {
 		n = (id - OTHER_BASE) / ID_STEP;
@@ -94,7 +98,10 @@ DrawObject *ObjectOfHandle (const char *handle)
 	while (*handle == '0' && handle [1] != '\0') ++handle;
 	for (int i = 0; i < Count; ++i)
 		if (SameName (Objects [i]->Handle, handle)) return Objects [i];
-	return NULL;
+	int place;
+	DrawObject *o = RevivePurgedHandle (handle, &place);
+	if (o != NULL) Objects [place] = o;
+	return o;
 }
 
 SymExp NameOf (const DrawObject *object)
@@ -114,16 +121,27 @@ int IsVisibleInChain (const DrawObject *o)
 	return 1;
 }
 
-/* At the end of a command: the drawing's deleted entities, and the
-   subentities of those, give their memory back. */
+/* The first place entdel deleted an entity since the last purge. */
+static int PurgeFrom = -1;
+
+void NoteDeleted (const DrawObject *o)
+{
+	int i = ObjectIndex (o);
+	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
+}
+
+/* At the end of a command: the simple entities entdel deleted give their
+   memory back (complex ones keep their subentities with them). */
 void PurgeErased (void)
 {
-	for (int i = 0; i < Count; ++i) {
+	int from = PurgeFrom;
+	PurgeFrom = -1;
+	if (from < 0) return;
+	for (int i = from; i < Count; ++i) {
 		DrawObject *o = Objects [i];
-		if (o == &Purged || o->Block != 0) continue;
-		if ((o->Kind == OBJ_ENTITY && o->Deleted)
-			|| (o->Kind == OBJ_SUBENTITY && o->Main > 0 && Objects [o->Main - 1] == &Purged))
-			Objects [i] = &Purged;
+		if (o == &Purged || o->Kind != OBJ_ENTITY || !o->Deleted || o->Block != 0) continue;
+		if (i + 1 < Count && Objects [i + 1]->Kind == OBJ_SUBENTITY && Objects [i + 1]->Main == i + 1) continue;
+		if (SpillDeleted (o, i)) Objects [i] = &Purged;
 	}
 }
 

@@ -55,11 +55,17 @@ int IsLiveEntity (const DrawObject *object);
 /* A subentity is hidden with its deleted main entity. */
 int IsVisibleInChain (const DrawObject *object);
 void MarkModified (int bits);			/* DBMOD bits */
-void PurgeErased (void);			/* at a command's end: deleted entities go */
+void PurgeErased (void);			/* at a command's end: deleted entities to packed.c */
+void NoteDeleted (const DrawObject *object);	/* entdel deleted it: purge it then */
 /* entdel: a deleted entity's groups out of the collector's sight, and
    back (packed.c). */
 void PackDeleted (DrawObject *object);
 void UnpackDeleted (DrawObject *object);
+/* A purged entity to the scratch file (0 when it must stay), and back by
+   its place in the object array or its handle, with that place. */
+int SpillDeleted (DrawObject *object, int index);
+DrawObject *RevivePurged (int index, int *place);
+DrawObject *RevivePurgedHandle (const char *handle, int *place);
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
 
 /* ---- Groups (groups.c) ------------------------------------------------ */

@@ -1,9 +1,14 @@
 /* packed.c -- a deleted entity's groups kept as bytes in memory that the
-   collector does not scan, until entdel brings the entity back or the
-   command ends: a program that erases many entities in one command would
-   otherwise have every collection mark all of them. Lists, integers,
-   reals, strings and entity names are packed; a group list holding
-   anything else stays as it is. */
+   collector does not scan, until entdel brings the entity back: a program
+   that erases many entities in one command would otherwise have every
+   collection mark all of them. Lists, integers, reals, strings and entity
+   names are packed; a group list holding anything else stays as it is.
+   When the command ends, a deleted entity moves on to a scratch file, and
+   the drawing keeps only its place: its name or its handle (handent)
+   bring it back from there, deleted, for entdel to restore it until the
+   drawing ends. */
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "drawing.h"
@@ -88,12 +93,16 @@ static SymExp UnpackValue (const char **at)
 	return x;
 }
 
+/* Packed bytes start with their length. */
 void PackDeleted (DrawObject *o)
 {
 	if (o->Packed != NULL) return;
 	TextBuffer b;
 	TextInit (&b);
+	size_t n = 0;
+	Put (&b, &n, sizeof n);
 	if (!PackValue (&b, o->Groups) || !PackValue (&b, o->Xdata)) return;
+	memcpy (b.text, &b.length, sizeof b.length);
 	o->Packed = b.text;
 	o->Groups = o->Xdata = NULL;
 }
@@ -101,8 +110,104 @@ void PackDeleted (DrawObject *o)
 void UnpackDeleted (DrawObject *o)
 {
 	if (o->Packed == NULL) return;
-	const char *p = o->Packed;
+	const char *p = o->Packed + sizeof (size_t);
 	o->Groups = UnpackValue (&p);
 	o->Xdata = UnpackValue (&p);
 	o->Packed = NULL;
+}
+
+/* ---- Purged entities -------------------------------------------------- */
+
+/* One per purged entity: its place and handle, and where its object and
+   packed bytes are in the scratch file. Plain memory: nothing in it points
+   into the collector's heap. */
+typedef struct Spilled {
+	int Index;
+	char Handle [12];
+	long Offset;
+} Spilled;
+
+static Spilled *Spills;
+static int SpillCount, SpillCapacity;
+static FILE *Scratch;
+static long ScratchEnd;		/* where the next record goes */
+static int ScratchRead;		/* a read moved the position: seek before writing */
+
+int SpillDeleted (DrawObject *o, int index)
+{
+	PackDeleted (o);
+	if (o->Packed == NULL) return 0;
+	if (Scratch == NULL && (Scratch = tmpfile ()) == NULL) return 0;
+	if (SpillCount == SpillCapacity) {
+		int capacity = SpillCapacity ? SpillCapacity * 2 : 256;
+		Spilled *grown = realloc (Spills, sizeof *Spills * (size_t) capacity);
+		if (grown == NULL) return 0;
+		Spills = grown;
+		SpillCapacity = capacity;
+	}
+	size_t size;
+	memcpy (&size, o->Packed, sizeof size);
+	/* Written one after the other without seeking, which would flush. */
+	if (ScratchRead && fseek (Scratch, ScratchEnd, SEEK_SET) != 0) return 0;
+	ScratchRead = 0;
+	long offset = ScratchEnd;
+	/* The object's own fields, then the packed bytes; the pointers in the
+	   copy mean nothing once read back. */
+	if (fwrite (o, sizeof *o, 1, Scratch) != 1 || fwrite (o->Packed, size, 1, Scratch) != 1) {
+		clearerr (Scratch);
+		ScratchRead = 1;
+		return 0;
+	}
+	ScratchEnd += (long) (sizeof *o + size);
+	Spilled *s = &Spills [SpillCount++];
+	s->Index = index;
+	memcpy (s->Handle, o->Handle, sizeof s->Handle);
+	s->Offset = offset;
+	return 1;
+}
+
+/* The purged entity at the place, or with the handle, read back as a
+   deleted entity and no longer in the list; NULL when there is none. */
+static DrawObject *Revive (int k)
+{
+	DrawObject *o = LispAlloc (sizeof *o);
+	size_t size;
+	ScratchRead = 1;
+	if (fflush (Scratch) != 0 || fseek (Scratch, Spills [k].Offset, SEEK_SET) != 0
+		|| fread (o, sizeof *o, 1, Scratch) != 1 || fread (&size, sizeof size, 1, Scratch) != 1
+		|| size < sizeof size) {
+		clearerr (Scratch);
+		return NULL;
+	}
+	char *bytes = LispAllocAtomic (size);
+	memcpy (bytes, &size, sizeof size);
+	if (fread (bytes + sizeof size, size - sizeof size, 1, Scratch) != 1 && size > sizeof size) {
+		clearerr (Scratch);
+		return NULL;
+	}
+	o->Groups = o->Xdata = NULL;
+	o->Table = NULL;
+	o->Packed = bytes;
+	Spills [k] = Spills [--SpillCount];
+	return o;
+}
+
+DrawObject *RevivePurged (int index, int *place)
+{
+	for (int k = 0; k < SpillCount; ++k)
+		if (Spills [k].Index == index) {
+			*place = index;
+			return Revive (k);
+		}
+	return NULL;
+}
+
+DrawObject *RevivePurgedHandle (const char *handle, int *place)
+{
+	for (int k = 0; k < SpillCount; ++k)
+		if (SameName (Spills [k].Handle, handle)) {
+			*place = Spills [k].Index;
+			return Revive (k);
+		}
+	return NULL;
 }

@@ -161,9 +161,10 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
 }
 
-// Erased entities can come back within their command; at its end they are
-// purged: no name or handle finds them, and the others stay as they were.
-TEST(Drawing, ErasedEntitiesArePurgedAtTheCommandBoundary) {
+// An erased entity comes back by entdel until the drawing ends: within its
+// command from memory, after it by its name or its handle from where the
+// command's end put it; the other entities stay as they were.
+TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
   const Case cases[] = {
       // what comes back is what was there, extended data included
       {"(regapp \"PACKAPP\") (entmake '((0 . \"TEXT\") (8 . \"PURGE\") (10 1 2 3) (40 . 2.5)"
@@ -176,18 +177,25 @@ TEST(Drawing, ErasedEntitiesArePurgedAtTheCommandBoundary) {
        " (setq keep (entlast))"
        " (entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 2 2)))"
        " (setq gone (entlast) h (cdr (assoc 5 (entget gone))))"
-       " (entdel gone) (entdel gone) (entdel gone) (list (entget gone) (eq (handent h) gone))",
-       "(nil T)"},
+       " (entdel gone) (entdel gone) (entdel gone) (entdel tx)"
+       " (list (entget gone) (eq (handent h) gone) (eq (entlast) keep))",
+       "(nil T T)"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
   CommandBoundary();
-  const Case after[] = {
-      {"(list (entget gone) (entdel gone) (handent h) (entupd gone))", "(nil nil nil nil)"},
-      {"(list (eq (entlast) keep) (cdr (assoc 11 (entget keep))))", "(T (1.0 1.0 0.0))"},
-      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "2"},
-      {"(equal before (entget tx '(\"PACKAPP\")))", "T"},
+  const Case byHandle[] = {
+      {"(list (entget gone) (eq (entlast) keep) (sslength (ssget \"X\" '((8 . \"PURGE\")))))", "(nil T 1)"},
+      {"(eq (entdel (handent h)) gone)", "T"},
+      {"(list (eq (entlast) gone) (cdr (assoc 11 (entget gone))) (cdr (assoc 11 (entget keep))))",
+       "(T (2.0 2.0 0.0) (1.0 1.0 0.0))"},
   };
-  ExpectAll(after, sizeof after / sizeof after[0]);
+  ExpectAll(byHandle, sizeof byHandle / sizeof byHandle[0]);
+  CommandBoundary();
+  const Case byName[] = {
+      {"(list (eq (entdel tx) tx) (equal before (entget tx '(\"PACKAPP\"))))", "(T T)"},
+      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "3"},
+  };
+  ExpectAll(byName, sizeof byName / sizeof byName[0]);
 }
 
 TEST(Drawing, SsgetFilters) {
