@@ -23,6 +23,24 @@ static long HandleSeed = 1;
 static int Ready;
 /* Every purged entity's place, until its name or handle brings it back. */
 static DrawObject Purged = { .Kind = OBJ_ENTITY, .Deleted = 1 };
+/* The first place of an entity to purge at the command's end, or -1. */
+static int PurgeFrom = -1;
+
+static void PurgeAt (int i)
+{
+	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
+}
+
+/* A purged entity brought back, still deleted: purged again unless
+   entdel restores it within the command. */
+static DrawObject *Revived (DrawObject *o, int place)
+{
+	if (o != NULL) {
+		Objects [place] = o;
+		PurgeAt (place);
+	}
+	return o;
+}
 
 static void *Grow (void *old, size_t used, size_t size)
 {
@@ -65,9 +83,10 @@ DrawObject *ObjectOfName (SymExp ename)
 		n = (id - GRAPHICAL_BASE) / ID_STEP;
 		if (n > GraphicalCount) return NULL;
 		DrawObject *o = Objects [Graphical [n - 1]];
-		int place;
-		if (o == &Purged && (o = RevivePurged (Graphical [n - 1], &place)) != NULL) Objects [place] = o;
-		return o;
+		if (o != &Purged) return o;
+		int place = -1;
+		o = RevivePurged (Graphical [n - 1], &place);
+		return Revived (o, place);
 	}
 	if (id > OTHER_BASE && id < GRAPHICAL_BASE && (id - OTHER_BASE) % ID_STEP == 0) {
 		n = (id - OTHER_BASE) / ID_STEP;
@@ -98,10 +117,9 @@ DrawObject *ObjectOfHandle (const char *handle)
 	while (*handle == '0' && handle [1] != '\0') ++handle;
 	for (int i = 0; i < Count; ++i)
 		if (SameName (Objects [i]->Handle, handle)) return Objects [i];
-	int place;
+	int place = -1;
 	DrawObject *o = RevivePurgedHandle (handle, &place);
-	if (o != NULL) Objects [place] = o;
-	return o;
+	return Revived (o, place);
 }
 
 SymExp NameOf (const DrawObject *object)
@@ -121,13 +139,10 @@ int IsVisibleInChain (const DrawObject *o)
 	return 1;
 }
 
-/* The first place entdel deleted an entity since the last purge. */
-static int PurgeFrom = -1;
 
 void NoteDeleted (const DrawObject *o)
 {
-	int i = ObjectIndex (o);
-	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
+	PurgeAt (ObjectIndex (o));
 }
 
 /* At the end of a command: the simple entities entdel deleted give their

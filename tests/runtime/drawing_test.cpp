@@ -183,8 +183,11 @@ TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
   CommandBoundary();
+  // looked at while deleted, it goes back at the next end of a command
+  EXPECT_EQ(Value("(list (entget gone) (eq (entlast) keep) (sslength (ssget \"X\" '((8 . \"PURGE\")))))"),
+            "(nil T 1)");
+  CommandBoundary();
   const Case byHandle[] = {
-      {"(list (entget gone) (eq (entlast) keep) (sslength (ssget \"X\" '((8 . \"PURGE\")))))", "(nil T 1)"},
       {"(eq (entdel (handent h)) gone)", "T"},
       {"(list (eq (entlast) gone) (cdr (assoc 11 (entget gone))) (cdr (assoc 11 (entget keep))))",
        "(T (2.0 2.0 0.0) (1.0 1.0 0.0))"},
