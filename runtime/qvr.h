@@ -517,6 +517,24 @@ QVR_INLINE SymExp QvrMakeNumber (int value)
 #define MakeNumber(value) (__builtin_constant_p (value) && QVR_SMALL (value) \
 	? QvrIntCells + ((value) - QVR_INT_MIN) : QvrMakeNumber (value))
 
+/* A real or string constant is made once for its place in the code (the
+   cell kept in static memory, which the collector scans): no built-in
+   changes a real or a string, and eq compares them by value, so one cell
+   serves every evaluation, as the interpreter's constants do. */
+QVR_INLINE SymExp QvrRealSite (double value, SymExp *site)
+{
+	return *site != NULL ? *site : (*site = (MakeReal) (value));
+}
+#define MakeReal(value) (__builtin_constant_p (value) \
+	? QvrRealSite (value, ({ static SymExp qvr_real_; &qvr_real_; })) : (MakeReal) (value))
+
+QVR_INLINE SymExp QvrStringSite (const char *text, SymExp *site)
+{
+	return *site != NULL ? *site : (*site = (MakeString) (text));
+}
+#define MakeString(text) __builtin_choose_expr (__builtin_constant_p (text), \
+	QvrStringSite (text, ({ static SymExp qvr_string_; &qvr_string_; })), (MakeString) (text))
+
 /* Integer arithmetic wraps around at 32 bits: done in unsigned. Division
    by 0 (an error) and by -1 (it may overflow) take the long way. */
 #define QVR_INT(x) ((x) != NULL && (x)->Type == LT_INT)

@@ -15,6 +15,7 @@ SymExp FastPathCons(int form, SymExp car, SymExp cdr);
 int FastPathBindings(const int order[3]);
 int FastPathDeepBindings(int n);
 int FastPathManyBindings(int n, int step);
+int FastPathConstants(int n);
 SymExp FastPathBindByName(const char* name);
 SymExp FastPathCallCount(int parameters, int arguments);
 }
@@ -137,6 +138,11 @@ TEST(FastPath, NothingRunsOnceAnErrorIsPending) {
           << name << " " << argc;
       EXPECT_EQ(result, nullptr) << name << " " << argc;
     }
+}
+
+TEST(FastPath, ConstantsAreMadeOncePerPlace) {
+  StartRuntime();
+  EXPECT_TRUE(FastPathConstants(3));
 }
 
 TEST(FastPath, BindingsInLineComeBackInAnyOrder) {
