@@ -33,11 +33,14 @@ static SymExp Rejected (void)
 	return LispError ("AutoCAD rejected function");
 }
 
-/* An optional integer argument: absent or nil gives the fallback. */
-static int OptionalInt (int argc, SymExp *argv, int index, int fallback, int *value)
+/* An optional integer argument: absent or nil gives the system variable,
+   which is read only then. */
+static int OptionalInt (int argc, SymExp *argv, int index, const char *fallback, int *value)
 {
-	*value = fallback;
-	if (argc <= index || argv [index] == NULL) return 1;
+	if (argc <= index || argv [index] == NULL) {
+		*value = Setting (fallback);
+		return 1;
+	}
 	return ArgInt (argv [index], value);
 }
 
@@ -197,8 +200,8 @@ SymExp Fn_Rtos (int argc, SymExp *argv)
 	double x;
 	int mode, precision;
 	if (!ArgCount (argc, 1, 3) || !ArgNumber (argv [0], &x)) return NULL;
-	if (!OptionalInt (argc, argv, 1, Setting ("LUNITS"), &mode)) return NULL;
-	if (!OptionalInt (argc, argv, 2, Setting ("LUPREC"), &precision)) return NULL;
+	if (!OptionalInt (argc, argv, 1, "LUNITS", &mode)) return NULL;
+	if (!OptionalInt (argc, argv, 2, "LUPREC", &precision)) return NULL;
 	if (mode < 1 || mode > 5 || precision < 0) return Rejected ();
 	if (!isfinite (x)) {
 		char text [32];
@@ -207,7 +210,8 @@ SymExp Fn_Rtos (int argc, SymExp *argv)
 	}
 	TextBuffer b;
 	TextInit (&b);
-	DistanceText (&b, fabs (x), mode, precision, Setting ("DIMZIN"), Setting ("UNITMODE") & 1);
+	/* DIMZIN shapes every mode; UNITMODE only feet and fractions. */
+	DistanceText (&b, fabs (x), mode, precision, Setting ("DIMZIN"), mode >= 3 && (Setting ("UNITMODE") & 1));
 	/* A negative value that rounds to zero shows no sign. */
 	if (x < 0.0 && !ShowsZero (b.text)) {
 		TextBuffer s;
@@ -290,8 +294,8 @@ SymExp Fn_Angtos (int argc, SymExp *argv)
 	int unit, precision;
 	char text [400];
 	if (!ArgCount (argc, 1, 3) || !ArgNumber (argv [0], &radians)) return NULL;
-	if (!OptionalInt (argc, argv, 1, Setting ("AUNITS"), &unit)) return NULL;
-	if (!OptionalInt (argc, argv, 2, Setting ("AUPREC"), &precision)) return NULL;
+	if (!OptionalInt (argc, argv, 1, "AUNITS", &unit)) return NULL;
+	if (!OptionalInt (argc, argv, 2, "AUPREC", &precision)) return NULL;
 	if (unit < 0 || unit > 4 || precision < 0) return Rejected ();
 	if (!isfinite (radians)) return NULL;
 	int decimals = precision > MAX_DECIMALS ? MAX_DECIMALS : precision;
@@ -436,7 +440,7 @@ SymExp Fn_Distof (int argc, SymExp *argv)
 	const char *text;
 	int mode;
 	if (!ArgCount (argc, 1, 2) || !ArgString (argv [0], &text)) return NULL;
-	if (!OptionalInt (argc, argv, 1, Setting ("LUNITS"), &mode)) return NULL;
+	if (!OptionalInt (argc, argv, 1, "LUNITS", &mode)) return NULL;
 	if (mode < 1 || mode > 5) return Rejected ();
 	Scan s = { text };
 	double value, sign = 1.0;
@@ -518,7 +522,7 @@ SymExp Fn_Angtof (int argc, SymExp *argv)
 	const char *text;
 	int unit;
 	if (!ArgCount (argc, 1, 2) || !ArgString (argv [0], &text)) return NULL;
-	if (!OptionalInt (argc, argv, 1, Setting ("AUNITS"), &unit)) return NULL;
+	if (!OptionalInt (argc, argv, 1, "AUNITS", &unit)) return NULL;
 	if (unit < 0 || unit > 4) return Rejected ();
 	Scan s = { text };
 	double radians, sign = 1.0;

@@ -187,36 +187,38 @@ static SymExp Trampoline (SymExp first, ...)
 }
 
 /* The trampolines of compiled functions of a fixed count (GetFunction
-   in line, qvr.h): they read no further than one argument past the
-   count and call the function directly. Reports as CallFunction does. */
-static int TakeArguments (int want, SymExp first, va_list *ap, SymExp *a)
+   in line, qvr.h) take their count and one more as plain parameters and
+   look at each only while no EndArgList came before it, so that they
+   read no argument the call did not pass, and no va_list is made. They
+   report as CallFunction does. */
+static inline __attribute__ ((always_inline)) int CountOk (int want, const SymExp *a)
 {
 	int argc = 0;
-	for (SymExp x = first; x != EndArgList; x = va_arg (*ap, SymExp)) {
-		if (argc == want) { LispError ("too many arguments"); return 0; }
-		a [argc++] = x;
-	}
+	while (argc <= want && a [argc] != EndArgList) ++argc;
+	if (argc > want) { LispError ("too many arguments"); return 0; }
 	if (ERROR) return 0;
 	if (argc < want) { LispError ("too few arguments"); return 0; }
 	return 1;
 }
 
-#define FIXED(n, ...) \
-	static SymExp Fixed##n (SymExp first, ...) \
+#define FIXED(n, params, ...) \
+	static SymExp Fixed##n params \
 	{ \
-		SymExp fn = PendingFunction, a [n + 1]; \
-		va_list ap; \
+		SymExp fn = PendingFunction, a [n + 1] = { __VA_ARGS__ }; \
 		PendingFunction = NULL; \
-		va_start (ap, first); \
-		int ok = TakeArguments (n, first, &ap, a); \
-		va_end (ap); \
-		return ok ? fn->Cell.Usubr.Function (__VA_ARGS__ EndArgList) : NULL; \
+		return CountOk (n, a) ? fn->Cell.Usubr.Function (__VA_ARGS__) : NULL; \
 	}
-FIXED (0, ) FIXED (1, a [0],) FIXED (2, a [0], a [1],) FIXED (3, a [0], a [1], a [2],)
-FIXED (4, a [0], a [1], a [2], a [3],) FIXED (5, a [0], a [1], a [2], a [3], a [4],)
-FIXED (6, a [0], a [1], a [2], a [3], a [4], a [5],)
-FIXED (7, a [0], a [1], a [2], a [3], a [4], a [5], a [6],)
-FIXED (8, a [0], a [1], a [2], a [3], a [4], a [5], a [6], a [7],)
+#define P SymExp
+FIXED (0, (P a0), a0)
+FIXED (1, (P a0, P a1), a0, a1)
+FIXED (2, (P a0, P a1, P a2), a0, a1, a2)
+FIXED (3, (P a0, P a1, P a2, P a3), a0, a1, a2, a3)
+FIXED (4, (P a0, P a1, P a2, P a3, P a4), a0, a1, a2, a3, a4)
+FIXED (5, (P a0, P a1, P a2, P a3, P a4, P a5), a0, a1, a2, a3, a4, a5)
+FIXED (6, (P a0, P a1, P a2, P a3, P a4, P a5, P a6), a0, a1, a2, a3, a4, a5, a6)
+FIXED (7, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7), a0, a1, a2, a3, a4, a5, a6, a7)
+FIXED (8, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7, P a8), a0, a1, a2, a3, a4, a5, a6, a7, a8)
+#undef P
 #undef FIXED
 
 const QvrFunction QvrArityCalls [QVR_ARITIES] = {

@@ -168,6 +168,28 @@ static char *FindLibraryFile (const char *name)
 
 /* ---- Files ------------------------------------------------------------- */
 
+/* Buffers larger than stdio's own, lent to the first few open files and
+   given back by close: a file is read or written in a system call or two
+   instead of one per 4 KB. They are kept for the next files. */
+enum { LENT = 8, LENT_SIZE = 64 << 10 };
+static struct { FILE *Stream; char *Buffer; } Lent [LENT];
+
+static void LendBuffer (FILE *stream)
+{
+	for (int i = 0; i < LENT; ++i) {
+		if (Lent [i].Stream != NULL) continue;
+		if (Lent [i].Buffer == NULL && (Lent [i].Buffer = malloc (LENT_SIZE)) == NULL) return;
+		if (setvbuf (stream, Lent [i].Buffer, _IOFBF, LENT_SIZE) == 0) Lent [i].Stream = stream;
+		return;
+	}
+}
+
+static void ReturnBuffer (FILE *stream)
+{
+	for (int i = 0; i < LENT; ++i)
+		if (Lent [i].Stream == stream) Lent [i].Stream = NULL;
+}
+
 /* (open filename mode): mode "r", "w" or "a"; nil when the file cannot be
    opened (for "r": when it does not exist). */
 SymExp Fn_Open (int argc, SymExp *argv)
@@ -180,10 +202,15 @@ SymExp Fn_Open (int argc, SymExp *argv)
 		return LispError ("bad argument value: %s", PrintString (argv [1], 1));
 	if (*name == '\0') return NULL;
 	char *path = HostPath (name);
-	struct stat st;
-	if (m == 'r' && (stat (path, &st) != 0 || S_ISDIR (st.st_mode))) return NULL;
 	FILE *stream = fopen (path, m == 'r' ? "rb" : m == 'w' ? "wb" : "ab");
 	if (stream == NULL) return NULL;
+	/* A directory opens for reading, but is no file. */
+	struct stat st;
+	if (m == 'r' && (fstat (fileno (stream), &st) != 0 || S_ISDIR (st.st_mode))) {
+		fclose (stream);
+		return NULL;
+	}
+	LendBuffer (stream);
 	return MakeFile (stream, name, m);
 }
 
@@ -223,6 +250,9 @@ SymExp Fn_Close (int argc, SymExp *argv)
 	errno = 0;
 	int failed = ferror (stream) != 0;
 	failed = fclose (stream) != 0 || failed;
+	int error = errno;
+	ReturnBuffer (stream);
+	errno = error;
 	argv [0]->Cell.File.Stream = NULL;
 	if (failed && argv [0]->Cell.File.Mode != 'r') return ReportWriteFailure (argv [0], errno);
 	return NULL;
@@ -279,15 +309,46 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	}
 	FILE *stream = FileArgument (argv [0], 1);
 	if (stream == NULL) return NULL;
-	TextBuffer b;
-	TextInit (&b);
+	/* ReadTextChar's rules, the stream locked once and the text gathered
+	   in a local buffer: most lines are made with one copy. */
+	char local [256];
+	size_t n = 0;
+	TextBuffer b = { NULL, 0, 0 };
 	int c;
 	size_t taken = 0;
-	while ((c = ReadTextChar (stream)) != EOF && c != '\n') {
-		if (++taken > MAX_INPUT_LINE) return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
-		if (c != '\0') TextAddChar (&b, (char) c);
+	flockfile (stream);
+	for (;;) {
+		c = getc_unlocked (stream);
+		if (c == END_OF_FILE) { ungetc (c, stream); c = EOF; }
+		if (c == EOF) break;
+		if (c == '\r') {
+			int d = getc_unlocked (stream);
+			if (d == '\n') break;
+			if (d != EOF) ungetc (d, stream);
+		}
+		if (c == '\n') break;
+		if (++taken > MAX_INPUT_LINE) {
+			funlockfile (stream);
+			return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
+		}
+		if (c == '\0') continue;	/* left out, the rest of the line kept */
+		if (n == sizeof local) {
+			if (b.text == NULL) TextInit (&b);
+			TextAdd (&b, local, n);
+			n = 0;
+		}
+		local [n++] = (char) c;
 	}
-	if (c == EOF && taken == 0) return NULL;
+	funlockfile (stream);
+	if (b.text == NULL) {
+		if (c == EOF && taken == 0) return NULL;
+		if (n < sizeof local) {
+			local [n] = '\0';
+			return MakeString (local);
+		}
+		TextInit (&b);
+	}
+	TextAdd (&b, local, n);
 	return MakeStringOwned (b.text);
 }
 

@@ -209,6 +209,7 @@ char *PrintString (SymExp x, int escape);
 void PrintValue (FILE *stream, SymExp x, int escape);
 /* AutoLISP's default printed form of a real (six significant digits). */
 void RealText (char *buffer, size_t size, double value);
+int IntText (char *buffer, int value);	/* "%d" without the formatter; the length */
 /* Where (princ x) without a file writes; stdout unless the host says. */
 extern FILE *LispOutput;
 

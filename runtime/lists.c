@@ -49,6 +49,32 @@ int Equal (SymExp a, SymExp b, double fuzz)
 	return Eq (a, b);
 }
 
+/* equal with fuzz 0 of a key and many elements: the key's kind decides
+   once what can match it, the rest is Equal's. */
+static int SameAs (SymExp key, SymExp x)
+{
+	if (key == x) return 1;
+	if (key == NULL || x == NULL) return 0;
+	switch (key->Type) {
+	case LT_INT:
+		return x->Type == LT_INT ? IntValue (key) == IntValue (x)
+			: x->Type == LT_REAL && (double) IntValue (key) == RealValue (x);
+	case LT_SYM: case LT_SUBR: case LT_USUBR: case LT_FILE: return 0;
+	case LT_STR: return x->Type == LT_STR && strcmp (StringText (key), StringText (x)) == 0;
+	case LT_CONS:
+		/* Equal's walk, each element by its own kind. */
+		if (x->Type != LT_CONS) return 0;
+		do {
+			if (!SameAs (Car (key), Car (x))) return 0;
+			key = Cdr (key);
+			x = Cdr (x);
+		} while (IsCons (key) && IsCons (x));
+		return SameAs (key, x);
+	default: break;
+	}
+	return Equal (key, x, 0);
+}
+
 SymExp Fn_Eq (int argc, SymExp *argv)
 {
 	if (!ArgCount (argc, 2, 2)) return NULL;
@@ -155,7 +181,7 @@ SymExp Fn_Member (int argc, SymExp *argv)
 {
 	if (!ArgCount (argc, 2, 2) || !ArgList (argv [1])) return NULL;
 	for (SymExp p = argv [1]; IsCons (p); p = Cdr (p))
-		if (Equal (argv [0], Car (p), 0)) return p;
+		if (SameAs (argv [0], Car (p))) return p;
 	return NULL;
 }
 
@@ -163,7 +189,7 @@ SymExp Fn_Assoc (int argc, SymExp *argv)
 {
 	if (!ArgCount (argc, 2, 2) || !ArgList (argv [1])) return NULL;
 	for (SymExp p = argv [1]; IsCons (p); p = Cdr (p))
-		if (IsCons (Car (p)) && Equal (argv [0], Car (Car (p)), 0)) return Car (p);
+		if (IsCons (Car (p)) && SameAs (argv [0], Car (Car (p)))) return Car (p);
 	return NULL;
 }
 
@@ -173,7 +199,7 @@ static SymExp Substitute (SymExp fresh, SymExp old, SymExp list)
 	SymExp head = NULL, *tail = &head;
 	for (; IsCons (list); list = Cdr (list)) {
 		SymExp x = Car (list);
-		if (Equal (x, old, 0)) x = fresh;
+		if (SameAs (old, x)) x = fresh;
 		else if (IsCons (x)) x = Substitute (fresh, old, x);
 		*tail = Cons (x, NULL);
 		tail = &Cdr (*tail);

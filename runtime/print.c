@@ -8,11 +8,58 @@
 
 #include "lisp.h"
 
+int IntText (char *buffer, int value)
+{
+	char digits [12], *p = digits + sizeof digits;
+	unsigned u = value < 0 ? 0u - (unsigned) value : (unsigned) value;
+	int n = 0;
+	do *--p = (char) ('0' + u % 10); while ((u /= 10) != 0);
+	if (value < 0) buffer [n++] = '-';
+	while (p < digits + sizeof digits) buffer [n++] = *p++;
+	buffer [n] = '\0';
+	return n;
+}
+
+/* %.6g without the formatter where the six digits are surely those it
+   would give: no exponent (1e-4 <= |x| < 1e6), and the scaled value not
+   so near a half that the one rounding of the scaling could matter.
+   Powers of ten up to 1e9 are exact. 0 when the formatter must decide. */
+static int ShortReal (char *buffer, size_t size, double value)
+{
+	static const double tens [] = { 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
+	double a = fabs (value);
+	if (!(a >= 1e-4 && a < 1e6) || size < 24) return 0;
+	int e = (int) floor (log10 (a));
+	if (e < -4 || e > 5) return 0;
+	double m = a * tens [5 - e], r = floor (m + 0.5);
+	if (fabs (m - floor (m) - 0.5) < 1e-6 || r < 1e5 || r > 999999) return 0;
+	char digits [7];
+	IntText (digits, (int) r);
+	int whole = e >= 0 ? e + 1 : 0, last = 6, n = 0;
+	while (last > whole && digits [last - 1] == '0') --last;
+	if (value < 0) buffer [n++] = '-';
+	if (whole == 0) {
+		buffer [n++] = '0';
+		buffer [n++] = '.';
+		for (int z = -e - 1; z > 0; --z) buffer [n++] = '0';
+	} else {
+		memcpy (buffer + n, digits, (size_t) whole);
+		n += whole;
+		buffer [n++] = '.';
+		if (last == whole) buffer [n++] = '0';
+	}
+	memcpy (buffer + n, digits + whole, (size_t) (last - whole));
+	n += last - whole;
+	buffer [n] = '\0';
+	return 1;
+}
+
 void RealText (char *buffer, size_t size, double value)
 {
 	char text [64], *e;
 	if (isnan (value)) { snprintf (buffer, size, "-1.#IND"); return; }
 	if (isinf (value)) { snprintf (buffer, size, value > 0 ? "1.#INF" : "-1.#INF"); return; }
+	if (ShortReal (buffer, size, value)) return;
 	snprintf (text, sizeof text, "%.6g", value);
 	e = strchr (text, 'e');
 	char mantissa [80], exponent [16] = "";
@@ -59,7 +106,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	char number [64];
 	if (x == NULL) { TextAddString (b, "nil"); return; }
 	switch (x->Type) {
-	case LT_INT: TextPrintf (b, "%d", x->Cell.Number); return;
+	case LT_INT: IntText (number, x->Cell.Number); TextAddString (b, number); return;
 	case LT_REAL: RealText (number, sizeof number, x->Cell.Real); TextAddString (b, number); return;
 	case LT_STR: AddString (b, x->Cell.String.Text, escape); return;
 	case LT_SYM: AddName (b, AtomList [x->Cell.Symbol.Atom].Name); return;

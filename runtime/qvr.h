@@ -481,6 +481,14 @@ extern const QvrFunction QvrArityCalls [QVR_ARITIES];
 
 #define QVR_INLINE static inline __attribute__ ((always_inline))
 
+/* The make file passes no optimisation level, and generated code means
+   the same at every level: GCC optimises what follows the header (the
+   paths and the program's own functions) as -O2 would. Clang has no such
+   pragma; there the paths are the macros below. */
+#if defined __GNUC__ && !defined __clang__ && !defined __OPTIMIZE__
+#pragma GCC optimize ("O2")
+#endif
+
 /* An argument list as an array and its length: no va_list on the way in
    (the entry points' arguments are all SymExp). */
 #define QVR_ARGS(...) (SymExp []) { __VA_ARGS__ }, \
@@ -517,6 +525,24 @@ QVR_INLINE SymExp QvrMakeNumber (int value)
 }
 #define MakeNumber(value) (__builtin_constant_p (value) && QVR_SMALL (value) \
 	? QvrIntCells + ((value) - QVR_INT_MIN) : QvrMakeNumber (value))
+
+/* A real or string constant is made once for its place in the code (the
+   cell kept in static memory, which the collector scans): no built-in
+   changes a real or a string, and eq compares them by value, so one cell
+   serves every evaluation, as the interpreter's constants do. */
+QVR_INLINE SymExp QvrRealSite (double value, SymExp *site)
+{
+	return *site != NULL ? *site : (*site = (MakeReal) (value));
+}
+#define MakeReal(value) (__builtin_constant_p (value) \
+	? QvrRealSite (value, ({ static SymExp qvr_real_; &qvr_real_; })) : (MakeReal) (value))
+
+QVR_INLINE SymExp QvrStringSite (const char *text, SymExp *site)
+{
+	return *site != NULL ? *site : (*site = (MakeString) (text));
+}
+#define MakeString(text) __builtin_choose_expr (__builtin_constant_p (text), \
+	QvrStringSite (text, ({ static SymExp qvr_string_; &qvr_string_; })), (MakeString) (text))
 
 /* Integer arithmetic wraps around at 32 bits: done in unsigned. Division
    by 0 (an error) and by -1 (it may overflow) take the long way. */
@@ -880,9 +906,10 @@ QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
 }
 #define InsTmpLocal(table, atom) QvrInsTmpLocal (table, atom)
 
-/* The newest entry leaves with the done entries below it; the one below
-   the newest is marked done (generated code deletes a function's locals
-   in the order it made them); anything else is atoms.c's. */
+/* The newest entry leaves with the done entries below it; one of the
+   eight below the newest is marked done (generated code deletes a
+   function's locals in the order it made them, so the first of a few
+   parameters is found there); anything else is atoms.c's. */
 QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 {
 	struct QvrBinding *b = QvrBindingTop;
@@ -896,11 +923,14 @@ QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 			QvrBindingTop = b;
 			return;
 		}
-		if (b > QvrBindingFloor && b [-1].Atom == atom) {
-			AtomList [atom].Value = b [-1].Saved;
-			b [-1].Atom = -1;
-			b [-1].Saved = NULL;
-			return;
+		for (int k = 0; k < 8 && b > QvrBindingFloor; ++k) {
+			--b;
+			if (b->Atom == atom) {
+				AtomList [atom].Value = b->Saved;
+				b->Atom = -1;
+				b->Saved = NULL;
+				return;
+			}
 		}
 	}
 	(DelLocal) (table, atom);

@@ -7,14 +7,18 @@
 
 SymExp Fn_StrCat (int argc, SymExp *argv)
 {
-	size_t total = 0;
+	/* Each argument is measured once; the lengths of the first few are
+	   kept for the copy. */
+	size_t total = 0, lengths [8];
 	for (int k = 0; k < argc; ++k) {
 		if (!IsString (argv [k])) return BadArgument ("stringp", argv [k]);
-		total += strlen (StringText (argv [k]));
+		size_t n = strlen (StringText (argv [k]));
+		if (k < 8) lengths [k] = n;
+		total += n;
 	}
 	char *text = LispAllocAtomic (total + 1), *p = text;
 	for (int k = 0; k < argc; ++k) {
-		size_t n = strlen (StringText (argv [k]));
+		size_t n = k < 8 ? lengths [k] : strlen (StringText (argv [k]));
 		memcpy (p, StringText (argv [k]), n);
 		p += n;
 	}
@@ -68,7 +72,7 @@ SymExp Fn_Itoa (int argc, SymExp *argv)
 	int n;
 	char text [16];
 	if (!ArgCount (argc, 1, 1) || !ArgInt (argv [0], &n)) return NULL;
-	snprintf (text, sizeof text, "%d", n);
+	IntText (text, n);
 	return MakeString (text);
 }
 

@@ -274,6 +274,11 @@ void TextAddString (TextBuffer *b, const char *text)
 
 void TextAddChar (TextBuffer *b, char c)
 {
+	if (b->length + 2 <= b->capacity) {
+		b->text [b->length++] = c;
+		b->text [b->length] = '\0';
+		return;
+	}
 	TextAdd (b, &c, 1);
 }
 

@@ -277,6 +277,7 @@ static void Feed (SymExp a)
 void CommandBoundary (void)
 {
 	if (Active) EndCommand (0);
+	PurgeErased ();
 }
 
 /* (command [arguments]...) */

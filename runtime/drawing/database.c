@@ -3,8 +3,9 @@
    the drawing program of that time printed them, and nongraphical ones
    (records, dictionaries) from 40000014; handles count up in hexadecimal
    for both, and a hash of the handles finds an object by its handle.
-   Deleted objects stay until the process ends, so that entdel can restore
-   them and handent can find them. */
+   Deleted entities stay, so that entdel can restore them and handent can
+   find them; once their command has ended, they wait in a scratch file
+   (packed.c). */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -22,6 +23,30 @@ static int *Graphical, *Other;
 static int GraphicalCount, OtherCount;
 static unsigned long long HandleSeed = 1;
 static int Ready;
+/* Every purged entity's place, until its name or handle brings it back. */
+static DrawObject Purged = { .Kind = OBJ_ENTITY, .Deleted = 1 };
+/* The first place of an entity to purge at the command's end, or -1. */
+static int PurgeFrom = -1;
+
+static void PurgeAt (int i)
+{
+	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
+}
+
+/* A purged entity brought back, still deleted: purged again unless
+   entdel restores it within the command. */
+static void PointHandle (const DrawObject *o, DrawObject *to);
+
+static DrawObject *Revived (DrawObject *o, int place)
+{
+	if (o != NULL) {
+		Objects [place] = o;
+		o->Index = place;
+		PointHandle (o, o);
+		PurgeAt (place);
+	}
+	return o;
+}
 
 /* Open addressing over the handles' values, at most half full. */
 typedef struct HandleEntry { unsigned long long Key; DrawObject *Object; } HandleEntry;
@@ -72,6 +97,17 @@ static void IndexHandle (DrawObject *o, unsigned long long key)
 	if (slot->Object == NULL) ++HandleCount;
 	slot->Key = key;
 	slot->Object = o;
+}
+
+/* The handle's entry names the purged place while the entity waits in
+   the scratch file, so that the collector can take its memory. */
+static void PointHandle (const DrawObject *o, DrawObject *to)
+{
+	unsigned long long key;
+	HandleEntry *slot;
+	if (HandleSlots == 0 || !HandleValue (o->Handle, &key)) return;
+	slot = HandleSlot (key);
+	if (slot->Object != NULL) slot->Object = to;
 }
 
 static int HandleTaken (unsigned long long key)
@@ -145,7 +181,12 @@ DrawObject *ObjectOfName (SymExp ename)
 	id = ename->Cell.Handle.Id;
 	if (id > GRAPHICAL_BASE && (id - GRAPHICAL_BASE) % ID_STEP == 0) {
 		n = (id - GRAPHICAL_BASE) / ID_STEP;
-		return n <= GraphicalCount ? Objects [Graphical [n - 1]] : NULL;
+		if (n > GraphicalCount) return NULL;
+		DrawObject *o = Objects [Graphical [n - 1]];
+		if (o != &Purged) return o;
+		int place = -1;
+		o = RevivePurged (Graphical [n - 1], &place);
+		return Revived (o, place);
 	}
 	if (id > OTHER_BASE && id < GRAPHICAL_BASE && (id - OTHER_BASE) % ID_STEP == 0) {
 		n = (id - OTHER_BASE) / ID_STEP;
@@ -172,8 +213,18 @@ int ObjectIndex (const DrawObject *object)
 DrawObject *ObjectOfHandle (const char *handle)
 {
 	unsigned long long key;
+	HandleEntry *slot;
 	if (HandleSlots == 0 || !HandleValue (handle, &key)) return NULL;
-	return HandleSlot (key)->Object;
+	slot = HandleSlot (key);
+	if (slot->Object == &Purged) {
+		char text [20];
+		int place = -1;
+		DrawObject *o;
+		snprintf (text, sizeof text, "%llX", key);	/* as the entity keeps it */
+		o = RevivePurgedHandle (text, &place);
+		return Revived (o, place);
+	}
+	return slot->Object;
 }
 
 SymExp NameOf (const DrawObject *object)
@@ -191,6 +242,30 @@ int IsVisibleInChain (const DrawObject *o)
 	if (o->Deleted) return 0;
 	if (o->Kind == OBJ_SUBENTITY && o->Main > 0 && Objects [o->Main - 1]->Deleted) return 0;
 	return 1;
+}
+
+
+void NoteDeleted (const DrawObject *o)
+{
+	PurgeAt (ObjectIndex (o));
+}
+
+/* At the end of a command: the simple entities entdel deleted give their
+   memory back (complex ones keep their subentities with them). */
+void PurgeErased (void)
+{
+	int from = PurgeFrom;
+	PurgeFrom = -1;
+	if (from < 0) return;
+	for (int i = from; i < Count; ++i) {
+		DrawObject *o = Objects [i];
+		if (o == &Purged || o->Kind != OBJ_ENTITY || !o->Deleted || o->Block != 0) continue;
+		if (i + 1 < Count && Objects [i + 1]->Kind == OBJ_SUBENTITY && Objects [i + 1]->Main == i + 1) continue;
+		if (SpillDeleted (o, i)) {
+			PointHandle (o, &Purged);
+			Objects [i] = &Purged;
+		}
+	}
 }
 
 void MarkModified (int bits)

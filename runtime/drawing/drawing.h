@@ -46,6 +46,7 @@ typedef struct DrawObject {
 	SymExp Groups;		/* ((0 . type) groups...) without -1 and 5 */
 	SymExp Xdata;		/* ((app groups...) ...), the -3 group's body */
 	SymExp End;		/* a block read from a file: its ENDBLK's groups */
+	char *Packed;		/* a deleted entity's Groups and Xdata (packed.c) */
 } DrawObject;
 
 /* Creates the default tables and variables once; every built-in of the
@@ -64,6 +65,17 @@ int IsLiveEntity (const DrawObject *object);
 /* A subentity is hidden with its deleted main entity. */
 int IsVisibleInChain (const DrawObject *object);
 void MarkModified (int bits);			/* DBMOD bits */
+void PurgeErased (void);			/* at a command's end: deleted entities to packed.c */
+void NoteDeleted (const DrawObject *object);	/* entdel deleted it: purge it then */
+/* entdel: a deleted entity's groups out of the collector's sight, and
+   back (packed.c). */
+void PackDeleted (DrawObject *object);
+void UnpackDeleted (DrawObject *object);
+/* A purged entity to the scratch file (0 when it must stay), and back by
+   its place in the object array or its handle, with that place. */
+int SpillDeleted (DrawObject *object, int index);
+DrawObject *RevivePurged (int index, int *place);
+DrawObject *RevivePurgedHandle (const char *handle, int *place);
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
 
 /* Opening a drawing file: the objects go, every object of the file is

@@ -482,6 +482,12 @@ SymExp Fn_Entdel (int argc, SymExp *argv)
 	if (!ArgCount (argc, 1, 1) || !EntityArgument (argv [0], &o)) return NULL;
 	if (o == NULL || o->Kind != OBJ_ENTITY || o->Block != 0) return NULL;
 	o->Deleted = !o->Deleted;
+	if (o->Deleted) {
+		PackDeleted (o);
+		NoteDeleted (o);
+	} else {
+		UnpackDeleted (o);
+	}
 	MarkModified (1);
 	return argv [0];
 }

@@ -153,6 +153,7 @@ static const Sysvar Table [] = {
 	{ "MENUCTL", 'I', 0, "1", 0, 1 },
 	{ "MENUECHO", 'I', 0, "0", 0, 15 },
 	{ "MENUNAME", 'S', RO, "acad", 0, 0 },
+	{ "MILLISECS", 'I', RO | CLOCK, "0", 0, 0 },
 	{ "MIRRTEXT", 'I', 0, "1", 0, 1 },
 	{ "MODEMACRO", 'S', 0, "", 0, 0 },
 	{ "OFFSETDIST", 'R', 0, "-1.0", 0, 0 },
@@ -272,11 +273,14 @@ static SymExp PointFromText (const char *text, int n)
 		: Cons (MakeReal (p [0]), Cons (MakeReal (p [1]), Cons (MakeReal (p [2]), NULL)));
 }
 
+static void IndexNames (void);
+
 static void EnsureSysvars (void)
 {
 	if (Ready) return;
 	Ready = 1;
 	gettimeofday (&Start, NULL);
+	IndexNames ();
 	for (int i = 0; i < COUNT; ++i) {
 		const Sysvar *v = &Table [i];
 		switch (v->Kind) {
@@ -288,11 +292,44 @@ static void EnsureSysvars (void)
 	}
 }
 
+/* Names are found through a hash of their upper-case letters (open
+   addressing, a power of two over twice the table): rtos, entmake and
+   the rest ask on every call. */
+enum { SLOTS = 512 };
+static short Slots [SLOTS];	/* a row's index + 1; 0: empty */
+
+static unsigned HashName (const char *name, size_t *length)
+{
+	unsigned h = 2166136261u;
+	const char *p = name;
+	for (; *p; ++p) {
+		unsigned char c = (unsigned char) *p;
+		if (c >= 'a' && c <= 'z') c = (unsigned char) (c - 'a' + 'A');
+		h = (h ^ c) * 16777619u;
+	}
+	*length = (size_t) (p - name);
+	return h;
+}
+
+static void IndexNames (void)
+{
+	_Static_assert (2 * sizeof Table / sizeof Table [0] <= SLOTS, "sysvar slots");
+	for (int i = 0; i < COUNT; ++i) {
+		size_t n;
+		unsigned k = HashName (Table [i].Name, &n) & (SLOTS - 1);
+		while (Slots [k]) k = (k + 1) & (SLOTS - 1);
+		Slots [k] = (short) (i + 1);
+	}
+}
+
 static int Find (const char *name)
 {
 	EnsureSysvars ();
-	for (int i = 0; i < COUNT; ++i)
-		if (SameName (Table [i].Name, name)) return i;
+	size_t n;
+	for (unsigned k = HashName (name, &n) & (SLOTS - 1); Slots [k]; k = (k + 1) & (SLOTS - 1)) {
+		int i = Slots [k] - 1;
+		if (strlen (Table [i].Name) == n && SameName (Table [i].Name, name)) return i;
+	}
 	return -1;
 }
 
@@ -324,6 +361,13 @@ static SymExp Clock (const char *name)
 		return MakeReal (day + time);
 	}
 	if (strcmp (name, "DATE") == 0) return MakeReal (Julian (&now, 1));
+	if (strcmp (name, "MILLISECS") == 0) {
+		/* Milliseconds since the system started, wrapping at 32 bits. */
+		struct timespec ts;
+		clock_gettime (CLOCK_MONOTONIC, &ts);
+		unsigned long long ms = (unsigned long long) ts.tv_sec * 1000u + (unsigned long long) ts.tv_nsec / 1000000u;
+		return MakeNumber ((int) (unsigned) ms);
+	}
 	if (strcmp (name, "TDCREATE") == 0 || strcmp (name, "TDUPDATE") == 0)
 		return MakeReal (Julian (&Start, 1));
 	/* TDINDWG, TDUSRTIMER: days since the drawing was opened. */

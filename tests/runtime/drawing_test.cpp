@@ -11,6 +11,7 @@
 #include "lisp_test.h"
 
 extern "C" int CommandEchoForced; // the host's --echo
+extern "C" void CommandBoundary(void);
 
 namespace {
 struct Case {
@@ -50,6 +51,10 @@ TEST(Drawing, SystemVariablesStartWithTheirDefaults) {
       {"(getvar \"INSBASE\")", "(0.0 0.0 0.0)"}, {"(getvar \"ACADVER\")", "\"12\""},
       {"(getvar \"NOSUCHVAR\")", "nil"},
       {"(type (getvar \"CDATE\"))", "REAL"}, {"(> (getvar \"DATE\") 2440587.5)", "T"},
+      // found by the whole name in any case, never by a part of it
+      {"(getvar \"LUNIT\")", "nil"},      {"(getvar \"LUNITSS\")", "nil"},
+      {"(type (getvar \"millisecs\"))", "INT"},
+      {"(setq t0 (getvar \"MILLISECS\")) (repeat 2000 (strcat \"a\" \"b\")) (<= t0 (getvar \"MILLISECS\"))", "T"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
 }
@@ -155,6 +160,46 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
       {"(setq w (entnext)) (while (entnext w) (setq w (entnext w))) (eq w m)", "T"},
   };
   ExpectAll(cases, sizeof cases / sizeof cases[0]);
+}
+
+// An erased entity comes back by entdel until the drawing ends: within its
+// command from memory, after it by its name or its handle from where the
+// command's end put it; the other entities stay as they were.
+TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
+  const Case cases[] = {
+      // what comes back is what was there, extended data included
+      {"(regapp \"PACKAPP\") (entmake '((0 . \"TEXT\") (8 . \"PURGE\") (10 1 2 3) (40 . 2.5)"
+       " (1 . \"tab\\there\") (-3 (\"PACKAPP\" (1000 . \"x\") (1040 . -1.5) (1070 . 7)))))"
+       " (setq tx (entlast) before (entget tx '(\"PACKAPP\")))"
+       " (list (length (cadr (assoc -3 before))) (eq (entdel tx) tx) (entget tx) (eq (entdel tx) tx)"
+       " (equal before (entget tx '(\"PACKAPP\"))))",
+       "(4 T nil T T)"},
+      {"(entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 1 1)))"
+       " (setq keep (entlast))"
+       " (entmake '((0 . \"LINE\") (8 . \"PURGE\") (10 0 0) (11 2 2)))"
+       " (setq gone (entlast) h (cdr (assoc 5 (entget gone))))"
+       " (entdel gone) (entdel gone) (entdel gone) (entdel tx)"
+       " (list (entget gone) (eq (handent h) gone) (eq (entlast) keep))",
+       "(nil T T)"},
+  };
+  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  CommandBoundary();
+  // looked at while deleted, it goes back at the next end of a command
+  EXPECT_EQ(Value("(list (entget gone) (eq (entlast) keep) (sslength (ssget \"X\" '((8 . \"PURGE\")))))"),
+            "(nil T 1)");
+  CommandBoundary();
+  const Case byHandle[] = {
+      {"(eq (entdel (handent h)) gone)", "T"},
+      {"(list (eq (entlast) gone) (cdr (assoc 11 (entget gone))) (cdr (assoc 11 (entget keep))))",
+       "(T (2.0 2.0 0.0) (1.0 1.0 0.0))"},
+  };
+  ExpectAll(byHandle, sizeof byHandle / sizeof byHandle[0]);
+  CommandBoundary();
+  const Case byName[] = {
+      {"(list (eq (entdel tx) tx) (equal before (entget tx '(\"PACKAPP\"))))", "(T T)"},
+      {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "3"},
+  };
+  ExpectAll(byName, sizeof byName / sizeof byName[0]);
 }
 
 TEST(Drawing, SsgetFilters) {

@@ -61,6 +61,58 @@ int FastPathBindings (const int order [3])
 	return ok && QvrBindingTop - QvrBindings == depth;
 }
 
+/* Binds n atoms fp-m0 ... (n at most 16) to 0 ... n-1 and deletes them in
+   the order k * step mod n (step prime to n), as a function with many
+   locals does: after each deletion every atom must show its value, bound
+   or from before, and the stack its old depth at the end. */
+int FastPathManyBindings (int n, int step)
+{
+	int atoms [16];
+	SymExp before [16];
+	char name [16];
+	for (int k = 0; k < n; ++k) {
+		snprintf (name, sizeof name, "fp-m%d", k);
+		before [k] = GetLocal (AtomList, InsGlobal (AtomList, name, NULL));
+	}
+	ptrdiff_t depth = QvrBindingTop - QvrBindings;
+	for (int k = 0; k < n; ++k) {
+		snprintf (name, sizeof name, "fp-m%d", k);
+		atoms [k] = InsLocal (AtomList, name, MakeNumber (k));
+	}
+	int gone [16] = { 0 }, ok = 1;
+	for (int k = 0; k < n; ++k) {
+		int d = k * step % n;
+		DelLocal (AtomList, atoms [d]);
+		gone [d] = 1;
+		for (int j = 0; j < n; ++j)
+			ok = ok && GetLocal (AtomList, atoms [j]) == (gone [j] ? before [j] : MakeNumber (j));
+	}
+	return ok && QvrBindingTop - QvrBindings == depth;
+}
+
+/* A real and a string constant as generated code makes them, at one place
+   evaluated n times: the values of MakeReal and MakeString, the same cell
+   each time. 1 when so. */
+int FastPathConstants (int n)
+{
+	SymExp real = NULL, text = NULL;
+	int ok = 1;
+	for (int k = 0; k < n; ++k) {
+		SymExp r = MakeReal (2.5), t = MakeString ("qvr \"const\"");
+		ok = ok && r->Type == LT_REAL && r->Cell.Real == 2.5 && t->Type == LT_STR
+			&& strcmp (t->Cell.String.Text, "qvr \"const\"") == 0 && (k == 0 || (r == real && t == text));
+		real = r;
+		text = t;
+	}
+	double d = 0.5 * n;
+	char name [8] = "abc";
+	SymExp a = MakeReal (d), b = MakeString (name);
+	name [0] = 'x';
+	SymExp c = MakeString (name);
+	return ok && a->Cell.Real == d && strcmp (b->Cell.String.Text, "abc") == 0
+		&& strcmp (c->Cell.String.Text, "xbc") == 0;
+}
+
 /* n levels of (defun deep (n / fp-d) (setq fp-d n) (deep (1- n))), the
    locals made in line; each level checks its own value afterwards. */
 int FastPathDeepBindings (int n)

@@ -14,6 +14,8 @@ SymExp FastPathCall(const char* name, int argc, SymExp* args);
 SymExp FastPathCons(int form, SymExp car, SymExp cdr);
 int FastPathBindings(const int order[3]);
 int FastPathDeepBindings(int n);
+int FastPathManyBindings(int n, int step);
+int FastPathConstants(int n);
 SymExp FastPathBindByName(const char* name);
 SymExp FastPathCallCount(int parameters, int arguments);
 }
@@ -138,6 +140,11 @@ TEST(FastPath, NothingRunsOnceAnErrorIsPending) {
     }
 }
 
+TEST(FastPath, ConstantsAreMadeOncePerPlace) {
+  StartRuntime();
+  EXPECT_TRUE(FastPathConstants(3));
+}
+
 TEST(FastPath, BindingsInLineComeBackInAnyOrder) {
   StartRuntime();
   Value("(setq fp-a 'a fp-b \"b\")");  // fp-c stays unbound
@@ -148,6 +155,11 @@ TEST(FastPath, BindingsInLineComeBackInAnyOrder) {
   // Deeper than the binding stack's first size, and deeper than a frame
   // test in line would see: every level gets its own value back.
   EXPECT_TRUE(FastPathDeepBindings(5000));
+  // More locals than DelLocal looks through in line: the oldest are
+  // atoms.c's, in the order made and in a scattered one.
+  for (int n : {4, 9, 10, 12, 16})
+    for (int step : {1, n - 1, n == 12 ? 5 : n == 9 ? 2 : 3})
+      EXPECT_TRUE(FastPathManyBindings(n, step)) << n << " " << step;
   EXPECT_EQ(Value("fp-d"), "nil");
   // A name that is no literal, the built-in marker, nil.
   char name[] = "fp-e";

@@ -64,6 +64,17 @@ TEST_F(Files, ReadLineAndReadCharReadDosText) {
                   " \"r\")) (list (read-char f) (read-char f) (read-line f) (read-line f) "
                   "(read-line f) (close f))"),
             "(97 10 \"\" \"b\" nil nil)");
+  // Lines longer than any buffer, a lone CR kept, CR before the byte 26.
+  const std::string l255(255, 'x'), l256(256, 'y'), l700(700, 'z');
+  Write("long.txt", l255 + "\n" + l256 + "\r\n" + l700 + "\na\rb\r\x1a");
+  EXPECT_EQ(Value("(setq f (open " + Path("long.txt") +
+                  " \"r\")) (mapcar 'strlen (list (read-line f) (read-line f) (read-line f)))"),
+            "(255 256 700)");
+  EXPECT_EQ(Value("(list (read-line f) (read-line f) (close f))"), "(\"a\\rb\\r\" nil nil)");
+  EXPECT_EQ(Value("(equal (list (substr (read-line (open " + Path("long.txt") + " \"r\")) 250)) '(\"xxxxxx\"))"),
+            "T");
+  // A directory is no file to read.
+  EXPECT_EQ(Value("(open \"" + dir_ + "\" \"r\")"), "nil");
 }
 
 // A NUL byte is left out without losing the rest of the line; a line past
@@ -194,8 +205,8 @@ TEST_F(Files, BadArgumentsAreAutoLispErrors) {
 // the stream is reported once.
 TEST_F(Files, AFailedWriteIsAnErrorOfTheCallThatMeetsIt) {
   const std::string full = "; error: error writing file /dev/full: No space left on device\n";
-  // A text longer than any stream buffer.
-  EXPECT_EQ(Value("(setq big \"x\") (repeat 14 (setq big (strcat big big))) (strlen big)"), "16384");
+  // Larger than the 64 KB buffer a file is given, so that the write fills it.
+  EXPECT_EQ(Value("(setq big \"x\") (repeat 17 (setq big (strcat big big))) (strlen big)"), "131072");
   const std::pair<std::string, std::string> cases[] = {
       // Short writes wait in the buffer: close is where they fail.
       {"(setq f (open \"/dev/full\" \"w\")) (write-line \"abc\" f)", "\"abc\""},
@@ -208,7 +219,7 @@ TEST_F(Files, AFailedWriteIsAnErrorOfTheCallThatMeetsIt) {
       {"(setq f (open \"/dev/full\" \"w\")) (prin1 big f)", full},
       {"(print big f)", full},
       {"(princ big f)", full},
-      {"(repeat 5000 (write-char 66 f))", full},
+      {"(repeat 70000 (write-char 66 f))", full},
       {"(close f)", "nil"},
       // The program's *error* is told, with the message.
       {"(defun *error* (msg) (setq seen msg) (princ \"handled\") (princ))"
@@ -225,7 +236,7 @@ TEST_F(Files, AFailedWriteIsAnErrorOfTheCallThatMeetsIt) {
   EXPECT_EQ(Value("(open " + Path("taken") + " \"a\")"), "nil");
   // A file that takes the data closes without a word.
   EXPECT_EQ(Value("(setq f (open " + Path("ok.txt") + " \"w\")) (write-line big f) (close f)"), "nil");
-  EXPECT_EQ(Read("ok.txt").size(), 16385u);
+  EXPECT_EQ(Read("ok.txt").size(), 131073u);
 }
 
 TEST(Environment, GetenvAndVer) {

@@ -1,6 +1,12 @@
 // Printed forms: reals, strings with and without escapes, symbols, lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "lisp_test.h"
 
 struct RealCase {
@@ -24,6 +30,50 @@ TEST(Print, RealsShowSixDigitsAndAlwaysAPoint) {
     char text[64];
     RealText(text, sizeof text, c.value);
     EXPECT_STREQ(text, c.text) << c.value;
+  }
+}
+
+// The six digits of %.6g with the three-digit exponent, as the formatter
+// gives them: what RealText's own digit path must match.
+static std::string FormattedReal(double value) {
+  char text[64], exponent[16] = "";
+  snprintf(text, sizeof text, "%.6g", value);
+  if (char* e = strchr(text, 'e')) {
+    int ex = atoi(e + 1);
+    snprintf(exponent, sizeof exponent, "e%c%03d", ex < 0 ? '-' : '+', ex < 0 ? -ex : ex);
+    *e = '\0';
+  }
+  return std::string(text) + (strchr(text, '.') ? "" : ".0") + exponent;
+}
+
+TEST(Print, RealsMatchTheFormatterAtEveryScale) {
+  StartRuntime();
+  std::vector<double> values = {999999.4, 999999.5, 999999.6, 99999.95, 0.0001, 0.00009999995,
+                                1.0000005, 2.675, 0.1234565, 123456.5, 123455.5, 1e-4 * 1.5,
+                                100000.0, 10.0, 0.001, 1e5 - 1e-9, 5e-324, -0.0};
+  unsigned seed = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    double mantissa = (seed >> 8) / double(1u << 24);
+    int scale = int(seed % 15) - 6;
+    double v = (mantissa + 0.1) * std::pow(10.0, scale);
+    // Values on a half of the sixth digit, and whole numbers.
+    if (i % 3 == 0) v = std::floor(v * 1e4) / 1e4 + 0.00005;
+    if (i % 7 == 0) v = std::floor(v);
+    values.push_back(i % 2 ? -v : v);
+  }
+  for (double v : values) {
+    char text[64];
+    RealText(text, sizeof text, v);
+    ASSERT_EQ(std::string(text), FormattedReal(v)) << v;
+  }
+}
+
+TEST(Print, IntegersWithoutTheFormatter) {
+  for (int v : {0, 7, -7, 10, 4095, -256, 2147483647, -2147483647 - 1, 1000000}) {
+    char text[16];
+    ASSERT_EQ(IntText(text, v), (int)std::to_string(v).size());
+    EXPECT_EQ(std::string(text), std::to_string(v));
   }
 }
 
