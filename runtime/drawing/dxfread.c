@@ -486,8 +486,10 @@ static int ReadHeader (Reader *r, Stage *s)
 	for (SymExp v = head; IsCons (v); v = Cdr (v)) {
 		SymExp value = SafeCdr (SafeCar (Cdr (Car (v))));
 		if (DxfVariableName (Car (v)) != NULL && SameName (DxfVariableName (Car (v)), "DWGCODEPAGE") && IsString (value)
-			&& s->Layout->Number < 1021)
+			&& s->Layout->Number < 1021) {
+			DxfCodepageClose (r->Codepage);	/* a file may name it twice */
 			r->Codepage = DxfCodepageOpen (StringText (value), 0);
+		}
 	}
 	return 1;
 }
@@ -937,7 +939,11 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 		Fail (&r, "not a drawing file (binary data that is not DXF)");
 	}
 	/* What reading allocates stays, but for a little: collecting on the
-	   way would only mark the growing drawing again and again. */
+	   way would only mark the growing drawing again and again. What was
+	   allocated while collecting was held (an earlier file, the drawing
+	   it replaced) is collected first, so that opening file after file
+	   does not grow the heap without bound. */
+	if (GC_get_bytes_since_gc () > GC_get_heap_size () / 2) GC_gcollect ();
 	GC_disable ();
 	{
 		/* The drawing takes about twelve times its file: the heap grows
