@@ -943,7 +943,7 @@ int DxfOpen (const char *path, int whole, char *message, size_t size)
 	   allocated while collecting was held (an earlier file, the drawing
 	   it replaced) is collected first, so that opening file after file
 	   does not grow the heap without bound. */
-	if (GC_get_bytes_since_gc () > GC_get_heap_size () / 2) GC_gcollect ();
+	if (GC_get_bytes_since_gc () > ((size_t) 8 << 20)) GC_gcollect ();
 	GC_disable ();
 	{
 		/* The drawing takes about twelve times its file: the heap grows
