@@ -291,6 +291,26 @@ static int FollowsDrawing (const char *name)
 	return SysvarKind (name) != 0;
 }
 
+/* The variable is not named again later in the header: the drawing took
+   its value from the last of them. */
+static int LastOfName (SymExp entry)
+{
+	const char *name = DxfVariableName (Car (entry));
+	for (SymExp v = Cdr (entry); IsCons (v); v = Cdr (v))
+		if (DxfVariableName (Car (v)) != NULL && SameName (DxfVariableName (Car (v)), name)) return 0;
+	return 1;
+}
+
+/* A value the group code can carry (a colour's name for 62 included). */
+static int Fits (int code, SymExp value)
+{
+	switch (DxfKindOf (code)) {
+	case DK_REAL: return IsNumber (value) || (IsCons (value) && DxfIsPointCode (code));
+	case DK_INT16: case DK_INT32: case DK_INT64: case DK_BOOL: return IsInt (value) || (code == 62 && IsString (value));
+	default: return IsString (value);
+	}
+}
+
 static void PutSeed (Writer *w, unsigned long long read)
 {
 	char text [20];
@@ -332,9 +352,10 @@ static void WriteHeader (Writer *w)
 			PutSeed (w, strtoull (StringText (Cdr (Car (groups))), NULL, 16));
 			continue;
 		}
-		if (FollowsDrawing (name) && IsCons (groups)
+		if (FollowsDrawing (name) && IsCons (groups) && LastOfName (v)
 			&& (then = DxfHeaderValue (SysvarKind (name), groups)) != NULL
-			&& (now = SysvarGet (name)) != NULL && !Equal (now, then, 0.0)) {
+			&& (now = SysvarGet (name)) != NULL && !Equal (now, then, 0.0)
+			&& Fits (IntValue (Car (Car (groups))), now)) {
 			SymExp first = Cdr (Car (groups));
 			PutHeaderValue (w, IntValue (Car (Car (groups))), IsCons (first) ? ListLength (first) : 0, now);
 			continue;
