@@ -11,6 +11,7 @@
 #include "codegen/namelist.h"
 #include "common/diagnostics.h"
 #include "host/host.h"
+#include "output/compilers.h"
 #include "output/functionfiles.h"
 #include "reader/cells.h"
 
@@ -147,7 +148,6 @@ static void SetHashSize(const std::string& token) {
 
 // One switch token; false when the token makes the switch source fail.
 static bool ApplySwitch(const std::string& token, bool result) {
-  static const char* const Compilers[] = {"wat", "mw", "vc", "cc"};
   static const char* const Targets[] = {"dos", "win", "uni"};
   Settings& s = CompilerSettings;
   char c = token.size() > 2 ? token[2] : '\0';
@@ -172,7 +172,7 @@ static bool ApplySwitch(const std::string& token, bool result) {
     s.comments = c == '-';
     return result;
   case 'c': {
-    int i = IndexIgnoringCase(ShortName(token), Compilers, 4);
+    int i = FindCompilerFamily(ShortName(token));
     if (i < 0)
       LogPrintf("\nUnsupported compiler (%s). ", ShortName(token).c_str());
     else
@@ -284,24 +284,16 @@ static bool ProcessLines(FILE* in) {
   }
 }
 
-// Release 13 for Windows needs Visual C++, and Visual C++ builds only that.
+// Each family names the releases and targets it builds (Release 13 for
+// Windows needs Visual C++, and Visual C++ builds only that).
 static bool CheckCombination() {
-  const Settings& s = CompilerSettings;
-  if (s.release == 13 && s.target == TargetWindows && s.compiler != CompilerVisualC) {
-    LogPrintf("Only Microsoft VisualC++ 2.0 can be used with 13/Win\n");
-    return false;
-  }
-  if (s.compiler == CompilerVisualC && (s.target != TargetWindows || s.release < 13)) {
-    LogPrintf("Microsoft VisualC++ 2.0 can only be used with 13/Win\n");
-    return false;
-  }
-  return true;
+  if (FamilyAllows(CompilerSettings)) return true;
+  LogPrintf("%s", FamilyOf(CompilerSettings).refusal);
+  return false;
 }
 
 static void AnnounceTarget() {
   static const char* const Targets[] = {"MS-DOS ", "MS-Windows ", "unix "};
-  static const char* const Compilers[] = {"(Watcom C/386)", "(MetaWare High C/C++)",
-                                          "(Microsoft Visual C++)", "(cc)"};
   const Settings& s = CompilerSettings;
   LogPrintf("Compiling for ");
   LogPrintf(s.release == 13 ? "Release 13, " : "Release 12, ");
@@ -309,7 +301,7 @@ static void AnnounceTarget() {
     LogPrintf("MS-DOS and Ms-Windows (Microsoft Visual C++ 2.2)");
   } else {
     LogPrintf("%s", Targets[s.target]);
-    LogPrintf("%s", Compilers[s.compiler]);
+    LogPrintf("%s", FamilyOf(s).announcement);
   }
   LogPrintf(" target.\n");
   if (s.inlineCalls) LogPrintf("Functions are inlined.\n");
@@ -392,7 +384,7 @@ bool Initialise(int argc, char** argv, FILE** mainFile) {
     }
   }
   if (CompilerSettings.arx &&
-      (CompilerSettings.compiler != CompilerVisualC || CompilerSettings.release != 13)) {
+      (!FamilyOf(CompilerSettings).windowsArx || CompilerSettings.release != 13)) {
     LogPrintf("ARX is only available under Visual C++ and Release 13.\n");
     return true;
   }

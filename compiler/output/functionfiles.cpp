@@ -14,6 +14,7 @@
 
 #include "common/diagnostics.h"
 #include "host/host.h"
+#include "output/compilers.h"
 
 int FunctionFileCount = 0;
 int IncludedFilesFrom = MaxFunctionFiles;
@@ -105,10 +106,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
     std::fputs(DebugFileCount != -1 ? breakable.c_str() : fast.c_str(), out);
     std::fputs(rule60.c_str(), out);
   }
-  if (CompilerSettings.compiler == CompilerVisualC)
-    std::fputs("#pragma warning (disable:4101 4761)\n", out);
-  else if (CompilerSettings.compiler != CompilerCc)
-    std::fputs("#pragma off (unreferenced);\n", out);
+  if (const char* pragma = FamilyOf(CompilerSettings).pragma) std::fputs(pragma, out);
   std::fputs(isMain ? "#define QVR__MAIN\n" : "#undef QVR__MAIN\n", out);
   if ((!CompilerSettings.combined || isMain) && !includedFunctionFile) {
     std::fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
