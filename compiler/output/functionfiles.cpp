@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/paths.h"
 #include "host/host.h"
 #include "output/compilers.h"
 
@@ -26,25 +27,15 @@ static std::set<int> AbandonedNumbers;
 // The per-source files assembled so far in the run: name and host path.
 static std::vector<std::pair<std::string, std::string>> AssembledFiles;
 
-static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Start of the last component of a path.
-static size_t BaseStart(const std::string& path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); ++i)
-    if (IsSeparator(path[i])) start = i + 1;
-  return start;
-}
-
 void NameOutputFiles() {
-  OutputBaseName = OutputPath.substr(BaseStart(OutputPath));
+  OutputBaseName = OutputPath.substr(BaseNameStart(OutputPath));
   FunctionFilePrefix = (OutputBaseName + "_____").substr(0, 5);
 }
 
 // OutputPath's directory (with its separator) and the five-character prefix.
 static std::string Stem() {
   std::string s = OutputPath + "________";
-  size_t start = BaseStart(s);
+  size_t start = BaseNameStart(s);
   return s.substr(0, start) + s.substr(start, 5);
 }
 
@@ -182,7 +173,7 @@ void ClearFunctionFiles() {
 
 // The name with the extension of its last component replaced.
 static std::string WithExtension(const std::string& name, bool firstStop, const char* extension) {
-  size_t base = BaseStart(name);
+  size_t base = BaseNameStart(name);
   size_t stop = firstStop ? name.find('.', base) : name.rfind('.');
   if (stop == std::string::npos || stop < base) stop = name.size();
   return name.substr(0, stop) + extension;
