@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codegen/builtins.h"
+#include "codegen/userfunctions.h"
 #include "common/settings.h"
 #include "support/snippet.h"
 

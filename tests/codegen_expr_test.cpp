@@ -9,6 +9,7 @@
 #include "codegen/builtins.h"
 #include "codegen/definitions.h"
 #include "codegen/expr.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "reader/reader.h"

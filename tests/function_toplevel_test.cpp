@@ -10,6 +10,7 @@
 #include "codegen/emit.h"
 #include "codegen/function.h"
 #include "codegen/toplevel.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "driver/run.h"

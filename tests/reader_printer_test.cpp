@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "codegen/comment.h"
 #include "codegen/emit.h"
 #include "common/diagnostics.h"
 #include "reader/printer.h"

@@ -1,4 +1,4 @@
-// The built-in functions of AutoLISP and the tree of user functions.
+// The built-in functions of AutoLISP.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,7 +23,5 @@ bool IsExtSubrName(const std::string& identifier);
 bool IsSubrName(const std::string& identifier);
 // Runtime function name of a built-in ("LSP_Car", "LSP_Times", ...).
 std::string BuiltinCName(int id);
-
-void NoteFunctionName(const std::string& lispName, int defined);
-// Prints the called but undefined functions and releases the tree.
-int ReportExternals(int* headerCount);
+// c with A-Z folded to a-z: the order of the table and of the user functions.
+int FoldedChar(char c);

@@ -3,11 +3,11 @@
 #include "codegen/expr.h"
 
 #include "codegen/builtins.h"
+#include "codegen/comment.h"
 #include "codegen/ctext.h"
 #include "codegen/quoted.h"
 #include "common/settings.h"
 #include "forms/forms.h"
-#include "reader/printer.h"
 
 static FormHandler HandlerFor(int id) {
   switch (id) {

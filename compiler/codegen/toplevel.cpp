@@ -12,6 +12,7 @@
 #include "codegen/builtins.h"
 #include "codegen/emit.h"
 #include "codegen/function.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "common/evalwarnings.h"
 #include "common/settings.h"

@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "driver/switches.h"
 #include "host/host.h"
+#include "output/compilers.h"
 #include "output/functionfiles.h"
 #include "output/module.h"
 #include "reader/cells.h"
@@ -99,12 +100,12 @@ static void NoteUncollectedStatements() {
 // run that asked for Unix and ends without a make file must say why.
 static void NoteMissingBuildFiles() {
   const Settings& s = CompilerSettings;
-  if (s.target != TargetUnix || s.compiler == CompilerCc) return;
+  if (s.target != TargetUnix || FamilyOf(s).unix) return;
   std::fprintf(ErrorStream(),
                "qvr: no build file was written: the Unix target (/tuni) is built with the Unix "
                "C compiler, chosen by /ccc, and this run chose %s; qvr /tuni /ccc writes a "
                "make file.\n",
-               s.compiler == CompilerWatcom ? "Watcom C/386, the default" : "MetaWare High C/C++");
+               FamilyOf(s).runName);
 }
 
 int GenerateProgram(FILE* mainFile) {

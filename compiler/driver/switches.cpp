@@ -10,7 +10,9 @@
 
 #include "codegen/namelist.h"
 #include "common/diagnostics.h"
+#include "common/paths.h"
 #include "host/host.h"
+#include "output/compilers.h"
 #include "output/functionfiles.h"
 #include "reader/cells.h"
 
@@ -67,17 +69,12 @@ static const int HelpPageLines = 20;
 
 // Full stops are looked for in the last path component only, so that a
 // relative name such as ../app keeps its directory part.
-static size_t BaseStart(const std::string& name) {
-  size_t sep = name.find_last_of("/\\");
-  return sep == std::string::npos ? 0 : sep + 1;
-}
-
 static bool HasFullStop(const std::string& name) {
-  return name.find('.', BaseStart(name)) != std::string::npos;
+  return name.find('.', BaseNameStart(name)) != std::string::npos;
 }
 
 static std::string CutAtFullStop(const std::string& name) {
-  size_t dot = name.find('.', BaseStart(name));
+  size_t dot = name.find('.', BaseNameStart(name));
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
@@ -147,7 +144,6 @@ static void SetHashSize(const std::string& token) {
 
 // One switch token; false when the token makes the switch source fail.
 static bool ApplySwitch(const std::string& token, bool result) {
-  static const char* const Compilers[] = {"wat", "mw", "vc", "cc"};
   static const char* const Targets[] = {"dos", "win", "uni"};
   Settings& s = CompilerSettings;
   char c = token.size() > 2 ? token[2] : '\0';
@@ -172,7 +168,7 @@ static bool ApplySwitch(const std::string& token, bool result) {
     s.comments = c == '-';
     return result;
   case 'c': {
-    int i = IndexIgnoringCase(ShortName(token), Compilers, 4);
+    int i = FindCompilerFamily(ShortName(token));
     if (i < 0)
       LogPrintf("\nUnsupported compiler (%s). ", ShortName(token).c_str());
     else
@@ -284,24 +280,16 @@ static bool ProcessLines(FILE* in) {
   }
 }
 
-// Release 13 for Windows needs Visual C++, and Visual C++ builds only that.
+// Each family names the releases and targets it builds (Release 13 for
+// Windows needs Visual C++, and Visual C++ builds only that).
 static bool CheckCombination() {
-  const Settings& s = CompilerSettings;
-  if (s.release == 13 && s.target == TargetWindows && s.compiler != CompilerVisualC) {
-    LogPrintf("Only Microsoft VisualC++ 2.0 can be used with 13/Win\n");
-    return false;
-  }
-  if (s.compiler == CompilerVisualC && (s.target != TargetWindows || s.release < 13)) {
-    LogPrintf("Microsoft VisualC++ 2.0 can only be used with 13/Win\n");
-    return false;
-  }
-  return true;
+  if (FamilyAllows(CompilerSettings)) return true;
+  LogPrintf("%s", FamilyOf(CompilerSettings).refusal);
+  return false;
 }
 
 static void AnnounceTarget() {
   static const char* const Targets[] = {"MS-DOS ", "MS-Windows ", "unix "};
-  static const char* const Compilers[] = {"(Watcom C/386)", "(MetaWare High C/C++)",
-                                          "(Microsoft Visual C++)", "(cc)"};
   const Settings& s = CompilerSettings;
   LogPrintf("Compiling for ");
   LogPrintf(s.release == 13 ? "Release 13, " : "Release 12, ");
@@ -309,7 +297,7 @@ static void AnnounceTarget() {
     LogPrintf("MS-DOS and Ms-Windows (Microsoft Visual C++ 2.2)");
   } else {
     LogPrintf("%s", Targets[s.target]);
-    LogPrintf("%s", Compilers[s.compiler]);
+    LogPrintf("%s", FamilyOf(s).announcement);
   }
   LogPrintf(" target.\n");
   if (s.inlineCalls) LogPrintf("Functions are inlined.\n");
@@ -321,17 +309,9 @@ static FILE* CreateOutput(const std::string& name) {
   return f;
 }
 
-bool Initialise(int argc, char** argv, FILE** mainFile) {
-  *mainFile = nullptr;
-  CompilerSettings = Settings();
-  DebugFileCount = -1;
-  OutputPath.clear();
-  SourceList.clear();
-  FunctionFileCount = 0;
-  bool stop = false;
-
-  PrintBanner();
-
+// The switch sources in their order: the initialisation file, QUELDA, then
+// the command line or the project file it names. False when one failed.
+static bool ReadSwitchSources(int argc, char** argv) {
   bool status = true;
   const std::string ini = HostIniFileName();
   if (FILE* f = HostOpenText(ini.c_str())) {
@@ -365,7 +345,64 @@ bool Initialise(int argc, char** argv, FILE** mainFile) {
     for (int i = 1; i < argc; ++i)
       if (!(status = ParseSwitches(argv[i]))) break;
   }
+  return status;
+}
 
+// The checks that need the transcript, whose messages belong in it. False
+// when the run cannot go on; *stop is set when it goes on to end with 3.
+static bool CheckRun(bool* stop) {
+  if (!CompilerSettings.combined) {
+    for (const SourceNode& source : SourceList) {
+      if (strcasecmp(OutputPath.c_str(), CutAtFullStop(source.name).c_str()) != 0) continue;
+      LogPrintf("\nOutput file name %s must be different from *all* .LSP files\nwhen using -e "
+                "switch. Use -o to specify another output name.",
+                OutputPath.c_str());
+      *stop = true;
+      break;
+    }
+  }
+  if (CompilerSettings.arx &&
+      (!FamilyOf(CompilerSettings).windowsArx || CompilerSettings.release != 13)) {
+    LogPrintf("ARX is only available under Visual C++ and Release 13.\n");
+    return false;
+  }
+  if (DebugFileCount != -1 && CompilerSettings.measurePerformance) {
+    LogPrintf("Cannot time performance of debugging code.");
+    return false;
+  }
+  return true;
+}
+
+// The transcript, named once OutputPath is cut, so that the closing message
+// names the transcript actually written.
+static void OpenTranscript() {
+  OutputPath = CutAtFullStop(OutputPath);
+  Transcript = HostCreateText((OutputPath + ".LOG").c_str(), "w");
+  AnnounceTarget();
+}
+
+// The symbol table, the main C file and the header. False when a file
+// could not be created.
+static bool OpenRunFiles(FILE** mainFile) {
+  AllocateSymbolTable(CompilerSettings.hashSize);
+  *mainFile = CreateOutput(OutputPath + ".c");
+  if (!*mainFile) return false;
+  HeaderFile = CreateOutput(OutputPath + ".h");
+  if (!HeaderFile) return false;
+  for (const char* name : {"t", "nil", "pi"}) LookupName(&ModuleGlobals, name, name, true, 0);
+  return true;
+}
+
+bool Initialise(int argc, char** argv, FILE** mainFile) {
+  *mainFile = nullptr;
+  CompilerSettings = Settings();
+  DebugFileCount = -1;
+  OutputPath.clear();
+  SourceList.clear();
+  FunctionFileCount = 0;
+
+  PrintBanner();
+  bool status = ReadSwitchSources(argc, argv);
   if (status) status = CheckCombination();
   if (!status || SourceList.empty()) return true;
 
@@ -375,39 +412,8 @@ bool Initialise(int argc, char** argv, FILE** mainFile) {
     DebugFileCount = index - 1;
   }
 
-  // Cut before the transcript is named, so that the closing message names
-  // the transcript actually written.
-  OutputPath = CutAtFullStop(OutputPath);
-  Transcript = HostCreateText((OutputPath + ".LOG").c_str(), "w");
-  AnnounceTarget();
-
-  if (!CompilerSettings.combined) {
-    for (const SourceNode& source : SourceList) {
-      if (strcasecmp(OutputPath.c_str(), CutAtFullStop(source.name).c_str()) != 0) continue;
-      LogPrintf("\nOutput file name %s must be different from *all* .LSP files\nwhen using -e "
-                "switch. Use -o to specify another output name.",
-                OutputPath.c_str());
-      stop = true;
-      break;
-    }
-  }
-  if (CompilerSettings.arx &&
-      (CompilerSettings.compiler != CompilerVisualC || CompilerSettings.release != 13)) {
-    LogPrintf("ARX is only available under Visual C++ and Release 13.\n");
-    return true;
-  }
-  if (DebugFileCount != -1 && CompilerSettings.measurePerformance) {
-    LogPrintf("Cannot time performance of debugging code.");
-    return true;
-  }
-
-  AllocateSymbolTable(CompilerSettings.hashSize);
-
-  *mainFile = CreateOutput(OutputPath + ".c");
-  if (!*mainFile) return true;
-  HeaderFile = CreateOutput(OutputPath + ".h");
-  if (!HeaderFile) return true;
-
-  for (const char* name : {"t", "nil", "pi"}) LookupName(&ModuleGlobals, name, name, true, 0);
+  OpenTranscript();
+  bool stop = false;
+  if (!CheckRun(&stop) || !OpenRunFiles(mainFile)) return true;
   return stop;
 }

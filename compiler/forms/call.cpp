@@ -6,6 +6,7 @@
 #include "codegen/builtins.h"
 #include "codegen/definitions.h"
 #include "codegen/quoted.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "forms/forms.h"

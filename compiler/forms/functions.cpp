@@ -7,6 +7,7 @@
 #include "codegen/builtins.h"
 #include "codegen/ctext.h"
 #include "codegen/function.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "forms/forms.h"
 

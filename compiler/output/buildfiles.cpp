@@ -14,22 +14,11 @@
 // Start-up refuses the pairs that are missing here (Visual C++ outside
 // Windows), so they write nothing rather than a guess.
 static BuildFileWriter ChooseWriter(const Settings& s) {
-  const bool r12 = s.release == 12;
+  const CompilerFamily& family = FamilyOf(s);
   switch (s.target) {
-  case TargetDos:
-    if (s.compiler == CompilerWatcom) return r12 ? WriteWatcomDos12Files : WriteWatcomDos13Files;
-    if (s.compiler == CompilerMetaWare)
-      return r12 ? WriteMetaWareDos12Files : WriteMetaWareDos13Files;
-    return nullptr;
-  case TargetWindows:
-    switch (s.compiler) {
-    case CompilerWatcom: return WriteWatcomWinFiles;
-    case CompilerMetaWare: return WriteMetaWareWinFiles;
-    case CompilerVisualC: return s.arx ? WriteVisualCArxFiles : WriteVisualCWinFiles;
-    case CompilerCc: return WriteUnixMakeFile;
-    }
-    return nullptr;
-  case TargetUnix: return s.compiler == CompilerCc ? WriteUnixMakeFile : nullptr;
+  case TargetDos: return s.release == 12 ? family.dos12 : family.dos13;
+  case TargetWindows: return s.arx && family.windowsArx ? family.windowsArx : family.windows;
+  case TargetUnix: return family.unix;
   }
   return nullptr;
 }

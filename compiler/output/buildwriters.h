@@ -6,11 +6,7 @@
 
 #include "common/settings.h"
 #include "output/buildfiles.h"
-
-// One writer per compiler and target. outputPath is OutputPath: each file
-// is created at it plus an extension; only the Unix writer changes it.
-using BuildFileWriter = void (*)(std::string& outputPath, const std::string& baseName,
-                                 const std::string& prefix, const std::vector<SourceNode>& sources);
+#include "output/compilers.h"
 
 void WriteWatcomDos12Files(std::string& outputPath, const std::string& baseName,
                            const std::string& prefix, const std::vector<SourceNode>& sources);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/diagnostics.h"
+#include "common/paths.h"
 #include "host/host.h"
+#include "output/compilers.h"
 
 int FunctionFileCount = 0;
 int IncludedFilesFrom = MaxFunctionFiles;
@@ -25,25 +27,15 @@ static std::set<int> AbandonedNumbers;
 // The per-source files assembled so far in the run: name and host path.
 static std::vector<std::pair<std::string, std::string>> AssembledFiles;
 
-static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Start of the last component of a path.
-static size_t BaseStart(const std::string& path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); ++i)
-    if (IsSeparator(path[i])) start = i + 1;
-  return start;
-}
-
 void NameOutputFiles() {
-  OutputBaseName = OutputPath.substr(BaseStart(OutputPath));
+  OutputBaseName = OutputPath.substr(BaseNameStart(OutputPath));
   FunctionFilePrefix = (OutputBaseName + "_____").substr(0, 5);
 }
 
 // OutputPath's directory (with its separator) and the five-character prefix.
 static std::string Stem() {
   std::string s = OutputPath + "________";
-  size_t start = BaseStart(s);
+  size_t start = BaseNameStart(s);
   return s.substr(0, start) + s.substr(start, 5);
 }
 
@@ -105,10 +97,7 @@ void WriteModuleHead(FILE* out, bool isMain, bool includedFunctionFile) {
     std::fputs(DebugFileCount != -1 ? breakable.c_str() : fast.c_str(), out);
     std::fputs(rule60.c_str(), out);
   }
-  if (CompilerSettings.compiler == CompilerVisualC)
-    std::fputs("#pragma warning (disable:4101 4761)\n", out);
-  else if (CompilerSettings.compiler != CompilerCc)
-    std::fputs("#pragma off (unreferenced);\n", out);
+  if (const char* pragma = FamilyOf(CompilerSettings).pragma) std::fputs(pragma, out);
   std::fputs(isMain ? "#define QVR__MAIN\n" : "#undef QVR__MAIN\n", out);
   if ((!CompilerSettings.combined || isMain) && !includedFunctionFile) {
     std::fputs("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
@@ -184,7 +173,7 @@ void ClearFunctionFiles() {
 
 // The name with the extension of its last component replaced.
 static std::string WithExtension(const std::string& name, bool firstStop, const char* extension) {
-  size_t base = BaseStart(name);
+  size_t base = BaseNameStart(name);
   size_t stop = firstStop ? name.find('.', base) : name.rfind('.');
   if (stop == std::string::npos || stop < base) stop = name.size();
   return name.substr(0, stop) + extension;

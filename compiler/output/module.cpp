@@ -8,6 +8,7 @@
 #include "codegen/emit.h"
 #include "codegen/namelist.h"
 #include "codegen/toplevel.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "output/buildfiles.h"
 #include "output/functionfiles.h"

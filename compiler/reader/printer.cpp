@@ -1,15 +1,9 @@
-// Read data written back as text: in full for echoed statements and the
-// startup file, abbreviated to the chain of heads for comment lines.
+// Read data written back as text, in full: for echoed statements and the
+// startup file. The abbreviated form of comment lines is codegen's.
 #include "reader/printer.h"
 
 #include <cstring>
 #include <string>
-
-#include "codegen/emit.h"
-
-// The last characters written, so that a comment line can be kept from
-// ending in a line splice.
-static char Tail[3];
 
 // A datum is printed into Pending and written in one piece when the
 // outermost print call returns: one stream call per datum, not per token.
@@ -30,37 +24,25 @@ struct PrintBatch {
   }
 };
 
-static void Put(FILE*, const char* text, size_t length) {
-  Pending.append(text, length);
-  for (size_t k = length > 3 ? length - 3 : 0; k < length; ++k) {
-    Tail[0] = Tail[1];
-    Tail[1] = Tail[2];
-    Tail[2] = text[k];
-  }
-}
+static void Put(FILE*, const char* text, size_t length) { Pending.append(text, length); }
 
 static void Put(FILE* out, const char* text) { Put(out, text, std::strlen(text)); }
 static void Put(FILE* out, const std::string& text) { Put(out, text.data(), text.size()); }
 
 static bool IsList(CellIndex c) { return c != 0 && IsPair(c); }
 
-static void PrintAtom(FILE* out, CellIndex c) {
-  if (c == NilCell) {
-    Put(out, "nil");
-    return;
-  }
+std::string AtomText(CellIndex c) {
+  if (c == NilCell) return "nil";
   switch (Kind(c)) {
-    case Symbol: Put(out, SymbolName(c)); break;
-    case Integer: Put(out, std::to_string(static_cast<int>(Car(c)))); break;
-    case Real: Put(out, CellText(c)); break;
-    case String:
-      Put(out, "\"");
-      Put(out, CellText(c));
-      Put(out, "\"");
-      break;
-    default: break; // reader tokens write nothing
+    case Symbol: return SymbolName(c);
+    case Integer: return std::to_string(static_cast<int>(Car(c)));
+    case Real: return CellText(c);
+    case String: return "\"" + std::string(CellText(c)) + "\"";
+    default: return std::string(); // reader tokens write nothing
   }
 }
+
+static void PrintAtom(FILE* out, CellIndex c) { Put(out, AtomText(c)); }
 
 void PrintDatum(FILE* out, CellIndex cell) {
   PrintBatch batch(out);
@@ -82,35 +64,4 @@ void PrintDatum(FILE* out, CellIndex cell) {
     PrintAtom(out, rest);
   }
   Put(out, ") ");
-}
-
-void PrintComment(FILE* out, CellIndex cell, int indent) {
-  PrintBatch batch(out);
-  if (indent >= 0) {
-    SuppressErrorCheck();
-    AppendNewLine(&Pending, indent);
-    Put(out, "// ");
-    ResumeErrorCheck();
-  }
-  if (!IsList(cell)) {
-    PrintAtom(out, cell);
-  } else {
-    Put(out, "(");
-    PrintComment(out, Car(cell), -1);
-    PrintAbbreviated(out, Cdr(cell));
-  }
-  // A backslash (or its trigraph ??/) at the end of a // line would splice
-  // the next generated line into the comment. Only an atom can end so.
-  if (indent >= 0 && (Tail[2] == '\\' || (Tail[0] == '?' && Tail[1] == '?' && Tail[2] == '/')))
-    Put(out, ".");
-}
-
-void PrintAbbreviated(FILE* out, CellIndex rest) {
-  PrintBatch batch(out);
-  for (; IsList(rest); rest = Cdr(rest)) Put(out, IsList(Car(rest)) ? " (...)" : " ...");
-  if (rest != NilCell) {
-    Put(out, " . ");
-    Put(out, " ...");
-  }
-  Put(out, ")");
 }

@@ -1,10 +1,9 @@
-// Writing read data back as text: in full, and abbreviated in comment lines.
+// Writing read data back as text.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "reader/cells.h"
 
 void PrintDatum(FILE* out, CellIndex cell);
-// indent >= 0 begins a "// " line in generated C; negative only writes the datum.
-void PrintComment(FILE* out, CellIndex cell, int indent);
-void PrintAbbreviated(FILE* out, CellIndex rest);
+std::string AtomText(CellIndex cell); // as PrintDatum writes an atom; empty for reader tokens

@@ -15,6 +15,7 @@
 #include "codegen/namelist.h"
 #include "codegen/quoted.h"
 #include "codegen/toplevel.h"
+#include "codegen/userfunctions.h"
 #include "common/diagnostics.h"
 #include "common/settings.h"
 #include "driver/run.h"

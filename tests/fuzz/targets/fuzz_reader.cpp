@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "codegen/comment.h"
 #include "common/diagnostics.h"
 #include "fuzz_support.h"
 #include "reader/cells.h"
