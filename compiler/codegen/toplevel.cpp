@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "codegen/builtins.h"
 #include "codegen/emit.h"
@@ -145,32 +144,19 @@ static void WarnStatement(CellIndex form) {
   std::fputs("\n", err);
 }
 
-// The line of the form's first symbol, depth first; when it holds none,
-// the line it ended on (the reader looks one character ahead).
-static int StatementLine(CellIndex form) {
-  std::vector<CellIndex> pending{form};
-  while (!pending.empty()) {
-    CellIndex c = pending.back();
-    pending.pop_back();
-    if (c <= 0 || c == NilCell || c == TCell) continue;
-    if (Kind(c) == Symbol) return SymbolLine(c);
-    if (Kind(c) == Cons) {
-      pending.push_back(Cdr(c));
-      pending.push_back(Car(c));
-    }
-  }
-  return LineNumber - (CurrentChar == '\n' ? 1 : 0);
-}
 
 // A statement whose head is not a symbol is left out of the program: said
 // on the error stream, with what AutoLISP's evaluation would make of it.
 static void WarnComputedHead(CellIndex form) {
   CellIndex head = Car(form);
   const bool lambda = Kind(head) == Cons && Kind(Car(head)) == Symbol && LookupBuiltin(Car(head)) == 132;
-  FILE* err = lambda ? BeginEvaluationWarning(StatementLine(form), "call of a lambda expression outside a "
-                                                                  "function definition is not compiled: ")
-                     : BeginEvaluationWarning(StatementLine(form), "statement not compiled, AutoLISP would "
-                                                                  "stop at it with bad function: ");
+  // With no symbol in it, the line the form ended on (the reader looks one
+  // character ahead).
+  const int line = FirstSymbolLine(form, LineNumber - (CurrentChar == '\n' ? 1 : 0));
+  FILE* err = lambda ? BeginEvaluationWarning(line, "call of a lambda expression outside a "
+                                                    "function definition is not compiled: ")
+                     : BeginEvaluationWarning(line, "statement not compiled, AutoLISP would "
+                                                    "stop at it with bad function: ");
   if (!err) return;
   PrintDatum(err, lambda ? form : head);
   std::fputs("\n", err);

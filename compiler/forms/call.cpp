@@ -161,22 +161,6 @@ QVR_FORM_HANDLER(CompileCall) {
   return r;
 }
 
-// The line of the first symbol occurrence in the form, depth first; the
-// reader's current line when the form holds none.
-static int FirstSymbolLine(CellIndex form) {
-  std::vector<CellIndex> pending{form};
-  while (!pending.empty()) {
-    CellIndex c = pending.back();
-    pending.pop_back();
-    if (c <= 0 || c == NilCell || c == TCell) continue;
-    if (Kind(c) == Symbol) return SymbolLine(c);
-    if (Kind(c) == Cons) {
-      pending.push_back(Cdr(c));
-      pending.push_back(Car(c));
-    }
-  }
-  return LineNumber;
-}
 
 QVR_FORM_HANDLER(CompileComputedCall) {
   int v = CompileExpr(out, Car(expr), NewSlot, stackBits, stackHigh, intBits, intHigh, globals,
@@ -193,7 +177,7 @@ QVR_FORM_HANDLER(CompileComputedCall) {
   int l = AllocSlot(stackBits, stackHigh);
   for (int a : args) FreeSlot(stackBits, a);
 
-  if (CurrentDebugIndex != -1) EmitBreakpoint(0, out, indent, depth, FirstSymbolLine(expr));
+  if (CurrentDebugIndex != -1) EmitBreakpoint(0, out, indent, depth, FirstSymbolLine(expr, LineNumber));
   EmitNewLine(out, indent);
   if (args.empty()) {
     EmitFormat(out, "stack [%d] = NULL;", l);

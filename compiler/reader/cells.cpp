@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "common/diagnostics.h"
 #include "reader/reader.h"
@@ -211,3 +212,18 @@ const std::string& SymbolIdentifier(CellIndex c) {
   return c == NilCell ? NilName : SymbolTable[Car(c)].identifier;
 }
 const std::string& SymbolName(CellIndex c) { return c == NilCell ? NilName : SymbolTable[Car(c)].name; }
+
+int FirstSymbolLine(CellIndex form, int otherwise) {
+  std::vector<CellIndex> pending{form};
+  while (!pending.empty()) {
+    CellIndex c = pending.back();
+    pending.pop_back();
+    if (c <= 0 || c == NilCell || c == TCell) continue;
+    if (Kind(c) == Symbol) return SymbolLine(c);
+    if (Kind(c) == Cons) {
+      pending.push_back(Cdr(c));
+      pending.push_back(Car(c));
+    }
+  }
+  return otherwise;
+}

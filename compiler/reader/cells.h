@@ -63,3 +63,6 @@ const std::string& SymbolIdentifier(CellIndex symbolCell);
 const std::string& SymbolName(CellIndex symbolCell);
 // Source line of a symbol occurrence.
 inline int SymbolLine(CellIndex symbolCell) { return Cdr(symbolCell); }
+// The line of the first symbol occurrence in the form, depth first;
+// otherwise when the form holds none.
+int FirstSymbolLine(CellIndex form, int otherwise);
