@@ -27,6 +27,7 @@ std::string Scratch() {
   if (dir.empty()) {
     char name[] = "/tmp/dxf-test.XXXXXX";
     dir = mkdtemp(name);
+    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
   }
   return dir;
 }
