@@ -338,24 +338,10 @@ static void SkipSpaces (Scan *s)
 /* An unsigned decimal number (digits, point, exponent); 0 if none. */
 static int ScanDecimal (Scan *s, double *value)
 {
-	const char *p = s->p;
-	int digits = 0;
-	while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
-	if (*p == '.') {
-		++p;
-		while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
-	}
-	if (digits == 0) return 0;
-	if (*p == 'e' || *p == 'E') {
-		const char *q = p + 1;
-		if (*q == '+' || *q == '-') ++q;
-		if (isdigit ((unsigned char) *q)) {
-			while (isdigit ((unsigned char) *q)) ++q;
-			p = q;
-		}
-	}
-	*value = strtod (s->p, NULL);
-	s->p = p;
+	size_t n;
+	if (*s->p == '+' || *s->p == '-') return 0;
+	if ((n = ScanDecimalNumber (s->p, value)) == 0) return 0;
+	s->p += n;
 	return 1;
 }
 

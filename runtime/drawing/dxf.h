@@ -82,22 +82,18 @@ void DxfCodepageClose (DxfCodepage *cp);
 typedef struct DxfLayout {
 	char Version [8];	/* $ACADVER as read, "AC1009" for a new drawing */
 	int Number;		/* the version as DxfVersionNumber gives it */
-	int Binary;		/* read from a binary file */
 	/* HEADER: ((name groups...) ...) in file order, each variable with
 	   the value read, so that one the program did not change is written
 	   as it came; (nil) where the file ended the section early and went
 	   on with more variables. */
 	SymExp Header;
 	SymExp Classes;		/* the CLASSES section's groups, or NULL */
-	SymExp Sections;	/* ((position name groups...) ...) sections kept whole */
+	SymExp Sections;	/* ((name groups...) ...) sections kept whole */
 	SymExp Tables;		/* (name ...) the TABLES in file order */
 	SymExp TableHeads;	/* ((name index . records read) ...) each TABLE's own object */
 	SymExp Order;		/* the sections' names in file order */
 	SymExp Prefix;		/* comments before the first section */
 	int Crlf;		/* lines end in CR LF */
-	int HasObjects;		/* an OBJECTS section was read */
-	int HasClasses;
-	int HasTables, HasBlocks;
 	int HadHandles;		/* entities carried handles */
 } DxfLayout;
 
@@ -107,6 +103,8 @@ DxfLayout *DrawingLayout (void);
 const char *DxfVariableName (SymExp entry);
 /* DWGNAME, DWGPREFIX and DWGTITLED for the drawing's file. */
 void DxfNameDrawing (const char *path);
+/* The header variables that set system variables, read and written. */
+int DxfHeaderFollowsDrawing (const char *name);
 /* A header variable's value as the system variable of the kind keeps it
    (SysvarKind), from its groups; NULL when they do not fit. */
 SymExp DxfHeaderValue (int kind, SymExp groups);
@@ -117,6 +115,8 @@ SymExp DxfHeaderValue (int kind, SymExp groups);
    with the groups under each: the groups (without markers) in the order
    to write, markers inserted. record: a symbol-table entry. */
 SymExp DxfWithMarkers (const char *type, SymExp groups, int record);
+/* The properties every entity has, kept under AcDbEntity (8, 62 ...). */
+int DxfIsCommonCode (int code);
 /* The header variables a new Release 12 drawing writes, and their codes. */
 typedef struct DxfHeaderVariable {
 	const char *Name;	/* without $ */

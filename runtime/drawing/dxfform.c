@@ -41,7 +41,7 @@ static const Form Records [] = {
 /* The properties every entity has, under AcDbEntity. */
 static const int Common [] = { 67, 410, 8, 6, 62, 370, 48, 60, 420, 430, 440, 390, 284 };
 
-static int IsCommon (int code)
+int DxfIsCommonCode (int code)
 {
 	for (size_t i = 0; i < sizeof Common / sizeof Common [0]; ++i)
 		if (Common [i] == code) return 1;
@@ -112,7 +112,7 @@ SymExp DxfWithMarkers (const char *type, SymExp groups, int record)
 		ADD (Marker ("AcDbEntity", 10));
 		i = 0;
 		for (SymExp g = rest; IsCons (g); g = Cdr (g), ++i)
-			if (IsCommon (IntValue (Car (Car (g))))) { ADD (Car (g)); used [i] = 1; }
+			if (DxfIsCommonCode (IntValue (Car (Car (g))))) { ADD (Car (g)); used [i] = 1; }
 		if (strcmp (type, "VERTEX") == 0) ADD (Marker ("AcDbVertex", 10));
 	}
 	while (classes != NULL && *classes) {

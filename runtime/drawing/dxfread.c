@@ -687,14 +687,14 @@ static int ReadFile (Reader *r, Stage *s)
 		name = MakeString (r->Text);
 		order = Cons (name, order);
 		if (SameName (r->Text, "HEADER")) { if (!ReadHeader (r, s)) return 0; }
-		else if (SameName (r->Text, "TABLES")) { l->HasTables = 1; if (!ReadTables (r, s)) return 0; }
-		else if (SameName (r->Text, "BLOCKS")) { l->HasBlocks = 1; if (!ReadBlocks (r, s)) return 0; }
+		else if (SameName (r->Text, "TABLES")) { if (!ReadTables (r, s)) return 0; }
+		else if (SameName (r->Text, "BLOCKS")) { if (!ReadBlocks (r, s)) return 0; }
 		else if (SameName (r->Text, "ENTITIES")) { if (!ReadEntities (r, s)) return 0; }
-		else if (SameName (r->Text, "OBJECTS")) { l->HasObjects = 1; if (!ReadObjects (r, s)) return 0; }
+		else if (SameName (r->Text, "OBJECTS")) { if (!ReadObjects (r, s)) return 0; }
 		else {
 			SymExp groups = ReadRaw (r);
 			if (groups == NULL) return 0;
-			if (SameName (StringText (name), "CLASSES")) { l->HasClasses = 1; l->Classes = groups; }
+			if (SameName (StringText (name), "CLASSES")) l->Classes = groups;
 			else l->Sections = Cons (Cons (name, groups), l->Sections);
 		}
 	}
@@ -703,7 +703,7 @@ static int ReadFile (Reader *r, Stage *s)
 
 /* ---- Into the drawing ------------------------------------------------------ */
 
-static DxfLayout Layout = { "AC1009", 1009, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0, 0, 0, 0, 0 };
+static DxfLayout Layout = { .Version = "AC1009", .Number = 1009, .Crlf = 1 };
 static char *Path;	/* malloc memory */
 
 const char *DxfVariableName (SymExp entry)
@@ -734,13 +734,14 @@ void DxfNameDrawing (const char *path)
 	free (full);
 }
 
-/* Variables that belong to the drawing program, not to the file. */
-static int KeptFromFile (const char *name)
+/* A system variable the header sets: not those of the drawing program
+   (ACADVER) or of the file itself (its name, DBMOD, HANDSEED). */
+int DxfHeaderFollowsDrawing (const char *name)
 {
 	static const char *const skip [] = { "ACADVER", "DWGNAME", "DWGPREFIX", "DWGTITLED", "DBMOD", "HANDSEED" };
 	for (size_t i = 0; i < sizeof skip / sizeof skip [0]; ++i)
 		if (SameName (name, skip [i])) return 0;
-	return 1;
+	return SysvarKind (name) != 0;
 }
 
 SymExp DxfHeaderValue (int kind, SymExp groups)
@@ -778,10 +779,9 @@ static void LoadHeader (SymExp header)
 {
 	for (SymExp v = header; IsCons (v); v = Cdr (v)) {
 		const char *name = DxfVariableName (Car (v));
-		int kind = name != NULL ? SysvarKind (name) : 0;
 		SymExp value;
-		if (kind == 0 || !KeptFromFile (name)) continue;
-		if ((value = DxfHeaderValue (kind, Cdr (Car (v)))) != NULL) SysvarForce (name, value);
+		if (name == NULL || !DxfHeaderFollowsDrawing (name)) continue;
+		if ((value = DxfHeaderValue (SysvarKind (name), Cdr (Car (v)))) != NULL) SysvarForce (name, value);
 	}
 }
 
@@ -841,7 +841,6 @@ static void CommitWhole (Reader *r, Stage *s, const char *path)
 	Layout = *s->Layout;
 	Layout.Order = s->Order;
 	Layout.Crlf = r->Binary ? 1 : r->Crlf;
-	Layout.Binary = r->Binary;
 	LoadHeader (Layout.Header);
 	DrawingReady (root);
 	DxfNameDrawing (path);

@@ -283,14 +283,6 @@ static void PutHeaderValue (Writer *w, int code, int dimensions, SymExp value)
 	PutValue (w, code, value);
 }
 
-static int FollowsDrawing (const char *name)
-{
-	static const char *const skip [] = { "ACADVER", "DWGNAME", "DWGPREFIX", "DWGTITLED", "DBMOD", "HANDSEED" };
-	for (size_t i = 0; i < sizeof skip / sizeof skip [0]; ++i)
-		if (SameName (name, skip [i])) return 0;
-	return SysvarKind (name) != 0;
-}
-
 /* The variable is not named again later in the header: the drawing took
    its value from the last of them. */
 static int LastOfName (SymExp entry)
@@ -352,7 +344,7 @@ static void WriteHeader (Writer *w)
 			PutSeed (w, strtoull (StringText (Cdr (Car (groups))), NULL, 16));
 			continue;
 		}
-		if (FollowsDrawing (name) && IsCons (groups) && LastOfName (v)
+		if (DxfHeaderFollowsDrawing (name) && IsCons (groups) && LastOfName (v)
 			&& (then = DxfHeaderValue (SysvarKind (name), groups)) != NULL
 			&& (now = SysvarGet (name)) != NULL && !Equal (now, then, 0.0)
 			&& Fits (IntValue (Car (Car (groups))), now)) {

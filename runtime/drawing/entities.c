@@ -12,6 +12,7 @@
 
 #include "../input.h"
 #include "drawing.h"
+#include "dxf.h"
 
 /* ---- What entmake accepts -------------------------------------------- */
 
@@ -376,11 +377,8 @@ SymExp Fn_Entget (int argc, SymExp *argv)
    new one goes there, before the next marker, instead of at the end. */
 static void PlaceCommonGroup (SymExp *head, SymExp group)
 {
-	static const int common [] = { 67, 410, 8, 6, 62, 370, 48, 60, 420, 430, 440, 390, 284 };
-	int code = IntValue (Car (group)), is = 0;
 	SymExp *p, *last = NULL;
-	for (size_t i = 0; i < sizeof common / sizeof common [0]; ++i) is |= common [i] == code;
-	if (!is) return;
+	if (!DxfIsCommonCode (IntValue (Car (group)))) return;
 	for (p = head; *p != NULL; p = &Cdr (*p))
 		if (IntValue (Car (Car (*p))) == 100 && IsString (Cdr (Car (*p)))
 			&& strcmp (StringText (Cdr (Car (*p))), "AcDbEntity") == 0) break;
