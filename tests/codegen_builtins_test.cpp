@@ -30,23 +30,24 @@ class CodegenBuiltins : public ::testing::Test {
   void TearDown() override { ResetCompilerState(); }
 };
 
-TEST_F(CodegenBuiltins, SortedWithDistinctIdsAndTheReleaseThirteenRows) {
-  std::set<int> ids;
+// Identifiers must differ even ignoring case: the lookup folds the first
+// letter, and the reader's spellings of two rows must never meet.
+TEST_F(CodegenBuiltins, DistinctIdentifiersAndTheReleaseThirteenRows) {
+  std::set<std::string> folded;
   std::set<std::string> release13;
-  for (int i = 0; i < BuiltinCount; ++i) {
-    const BuiltinRecord& row = BuiltinTable[i];
-    if (i > 0) {
-      EXPECT_LT(Folded(BuiltinTable[i - 1].identifier), Folded(row.identifier)) << i;
+  for (int id = 0; id < BuiltinIdCount; ++id) {
+    const BuiltinRecord& row = BuiltinTable[id];
+    const std::string& identifier = BuiltinIdentifier(id);
+    EXPECT_LE(identifier.size(), 16u) << identifier;
+    EXPECT_TRUE(row.firstRelease == 12 || row.firstRelease == 13) << identifier;
+    if (!identifier.empty()) {
+      EXPECT_TRUE(folded.insert(Folded(identifier.c_str())).second) << identifier;
     }
-    EXPECT_LE(std::string(row.identifier).size(), 16u) << row.identifier;
-    EXPECT_TRUE(row.firstRelease == 12 || row.firstRelease == 13) << row.identifier;
-    ids.insert(row.id);
-    if (row.firstRelease == 13) release13.insert(row.identifier);
+    if (row.firstRelease == 13) release13.insert(identifier);
   }
-  EXPECT_EQ(ids.size(), 242u);
-  EXPECT_EQ(ids.count(UserFunctionId), 0u);
-  EXPECT_EQ(ids.count(SpecialId), 0u);
-  EXPECT_EQ(*ids.rbegin(), 243);
+  EXPECT_EQ(BuiltinIdentifier(BI_UserFunction), "");
+  EXPECT_EQ(BuiltinIdentifier(BI_AtomsFamily), "atomsDSHfamily");
+  EXPECT_EQ(BuiltinIdentifier(BI_OnePlus), "ONEPLU");
   const std::set<std::string> expected = {
       "arx",     "arxload", "arxunload", "dictnext",   "dictsearch", "getcfg",
       "getcname", "help",   "namedobjdict", "setcfg",  "setfunhelp", "setview",
@@ -54,11 +55,15 @@ TEST_F(CodegenBuiltins, SortedWithDistinctIdsAndTheReleaseThirteenRows) {
   EXPECT_EQ(release13, expected);
 }
 
+// Every row but the stand-ins, under the table's spelling and the reader's.
 TEST_F(CodegenBuiltins, EveryRowIsFoundUnderItsReaderSpelling) {
   CompilerSettings.release = 13;
-  for (const BuiltinRecord& row : BuiltinTable) {
-    EXPECT_EQ(LookupBuiltinName(row.identifier), row.id) << row.identifier;
-    EXPECT_EQ(LookupBuiltinName(AsInterned(row.identifier)), row.id) << row.identifier;
+  CompilerSettings.lispCompilerSupport = true;
+  for (int id = 0; id < BuiltinIdCount; ++id) {
+    const std::string& identifier = BuiltinIdentifier(id);
+    if (identifier.empty()) continue;
+    EXPECT_EQ(LookupBuiltinName(identifier), id) << identifier;
+    EXPECT_EQ(LookupBuiltinName(AsInterned(identifier.c_str())), id) << identifier;
   }
 }
 

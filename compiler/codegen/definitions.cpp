@@ -168,14 +168,10 @@ CachedDefinition* FindStored(const std::string& identifier) {
   return &c;
 }
 
-enum { AndId = 9, ApplyId = 14, CondId = 62, DefunId = 67, ForeachId = 97, IfId = 125,
-       InlineId = 128, LambdaId = 132, MapcarId = 145, RepeatId = 184, SetId = 187,
-       SetqId = 190 };
-
 bool IsName(CellIndex c) { return c > 0 && c != NilCell && Kind(c) == Symbol; }
 
 int HeadId(CellIndex form) {
-  return IsPair(form) && IsName(Car(form)) ? LookupBuiltin(Car(form)) : UserFunctionId;
+  return IsPair(form) && IsName(Car(form)) ? LookupBuiltin(Car(form)) : BI_UserFunction;
 }
 
 bool IsLambdaName(CellIndex name) {
@@ -224,7 +220,7 @@ void Note(CellIndex name, int argumentCount, bool sure) {
 
 // A (defun name ...) that may or may not be compiled or evaluated.
 void NoteUnsure(CellIndex d) {
-  if (HeadId(d) == DefunId && IsPair(Cdr(d)) && IsName(Car(Cdr(d)))) Note(Car(Cdr(d)), 0, false);
+  if (HeadId(d) == BI_Defun && IsPair(Cdr(d)) && IsName(Car(Cdr(d)))) Note(Car(Cdr(d)), 0, false);
 }
 
 // Any datum: every defun in it is a definition that may or may not happen.
@@ -250,7 +246,7 @@ void ScanFunction(CellIndex definition) {
 void ScanQuoted(CellIndex d) {
   if (!IsPair(d)) return;
   int count;
-  if (HeadId(d) == LambdaId) {
+  if (HeadId(d) == BI_Lambda) {
     if (IsCompiledDefinition(d, &count)) ScanFunction(d);
     return;
   }
@@ -260,7 +256,7 @@ void ScanQuoted(CellIndex d) {
 
 // (quote nil), (quote ()) and (quote): an and stops compiling at it.
 bool IsQuotedNil(CellIndex e) {
-  if (HeadId(e) != QuoteId) return false;
+  if (HeadId(e) != BI_Quote) return false;
   CellIndex datum = IsPair(Cdr(e)) ? Car(Cdr(e)) : NilCell;
   return datum == NilCell || Kind(datum) == OpenParen || Kind(datum) == CloseParen ||
          Kind(datum) == Dot;
@@ -283,22 +279,22 @@ void ScanExpr(CellIndex e) {
   }
   int count;
   switch (LookupBuiltin(head)) {
-    case QuoteId:
+    case BI_Quote:
       ScanQuoted(IsPair(args) ? Car(args) : NilCell);
       return;
-    case InlineId:
-    case SpecialId:
+    case BI_QvrCOLCOLinline:
+    case BI_Special:
       return;
-    case DefunId:
+    case BI_Defun:
       if (IsCompiledDefinition(args, &count)) {
         Note(Car(args), count, true);
         ScanFunction(args);
       }
       return;
-    case LambdaId:
+    case BI_Lambda:
       if (IsCompiledDefinition(e, &count)) ScanFunction(e);
       return;
-    case AndId: // up to a quoted nil, which ends the chain
+    case BI_And: // up to a quoted nil, which ends the chain
       for (; IsPair(args); args = Cdr(args)) {
         ScanExpr(Car(args));
         if (IsQuotedNil(Car(args))) {
@@ -307,17 +303,17 @@ void ScanExpr(CellIndex e) {
         }
       }
       return;
-    case IfId: { // test, then and else; anything beyond is left out
+    case BI_If: { // test, then and else; anything beyond is left out
       CellIndex rest = args;
       for (int i = 0; i < 3 && IsPair(rest); ++i, rest = Cdr(rest)) ScanExpr(Car(rest));
       ScanData(rest);
       return;
     }
-    case CondId:
+    case BI_Cond:
       for (; IsPair(args); args = Cdr(args))
         if (IsPair(Car(args))) ScanEach(Car(args));
       return;
-    case SetqId: // value by value, up to a place that is no symbol
+    case BI_Setq: // value by value, up to a place that is no symbol
       if (Length(args) < 2) {
         ScanData(args);
         return;
@@ -330,8 +326,8 @@ void ScanExpr(CellIndex e) {
         }
       }
       return;
-    case SetId:
-    case ApplyId: // two arguments
+    case BI_Set:
+    case BI_Apply: // two arguments
       if (Length(args) < 2) {
         ScanData(args);
         return;
@@ -340,21 +336,21 @@ void ScanExpr(CellIndex e) {
       ScanExpr(Car(Cdr(args)));
       ScanData(Cdr(Cdr(args)));
       return;
-    case ForeachId:
+    case BI_Foreach:
       if (!IsPair(args) || !IsPair(Cdr(args)) || !IsName(Car(args))) {
         ScanData(args);
         return;
       }
       ScanEach(Cdr(args));
       return;
-    case MapcarId:
+    case BI_Mapcar:
       if (Length(args) < 2) {
         ScanData(args);
         return;
       }
       ScanEach(args);
       return;
-    case RepeatId:
+    case BI_Repeat:
     default: // and the other forms and calls, which compile every argument
       ScanEach(args);
       return;
@@ -375,7 +371,7 @@ void NoteDefinitions(CellIndex form) {
   if (!IsPair(form) || !IsName(Car(form))) return;
   const int id = LookupBuiltin(Car(form));
   int count;
-  if (id == DefunId) {
+  if (id == BI_Defun) {
     CellIndex definition = Cdr(form);
     if (IsCompiledDefinition(definition, &count)) {
       Note(Car(definition), count, true);
@@ -383,7 +379,7 @@ void NoteDefinitions(CellIndex form) {
     }
     return;
   }
-  if (id == SpecialId) return;
+  if (id == BI_Special) return;
   // A statement: compiled only if it is collected into the startup function.
   if (!StartupNoted) NoteIdentifier(StartupIdentifier(), 0, false);
   StartupNoted = true;

@@ -36,7 +36,7 @@ int AllocSlot(SlotBitmap* bits, int* high) {
   // form sees SlotOverflow and abandons it.
   if (!SlotOverflow) {
     SlotOverflow = true;
-    ReportError(0, words == IntStackWords ? "intStack" : "stack");
+    ReportError(E_OutOfMemory, words == IntStackWords ? "intStack" : "stack");
   }
   return 0;
 }

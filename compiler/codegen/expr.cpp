@@ -9,27 +9,12 @@
 #include "common/settings.h"
 #include "forms/forms.h"
 
-static FormHandler HandlerFor(int id) {
-  switch (id) {
-    case 9: return CompileAnd;
-    case 14: return CompileApply;
-    case 61: return CompileCommand;
-    case 62: return CompileCond;
-    case 67: return CompileInnerDefun;
-    case 97: return CompileForeach;
-    case 125: return CompileIf;
-    case 128: return CompileInline;
-    case 132: return CompileLambda;
-    case 145: return CompileMapcar;
-    case 166: return CompileOr;
-    case 173: return CompileProgn;
-    case 184: return CompileRepeat;
-    case 187: return CompileSet;
-    case 190: return CompileSetq;
-    case 236: return CompileWhile;
-    default: return CompileCall; // user functions and plain built-ins
-  }
-}
+// By id: the form compiler column of the built-in table.
+static const FormHandler Handlers[BuiltinIdCount] = {
+#define BUILTIN(cName, lispName, flags, release, form) Compile##form,
+#include "codegen/builtins.def"
+#undef BUILTIN
+};
 
 static bool IsReaderToken(CellIndex c) {
   uint8_t k = Kind(c);
@@ -67,7 +52,7 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
         return CompileComputedCall(out, expr, target, stackBits, stackHigh, intBits, intHigh,
                                    globals, own, refs, depth, indent);
       int id = LookupBuiltin(head);
-      if (id == QuoteId) {
+      if (id == BI_Quote) {
         if (!CompilerSettings.comments) {
           EmitNewLine(out, indent);
           std::fputs("// ", out);
@@ -79,9 +64,9 @@ int CompileExpr(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, in
                              indent);
       }
       // An ignored (special ...) compiles as nil, so no error check for it.
-      if (depth < 2 && id != 128 && id != SpecialId) EmitErrorCheck(out, indent);
-      FormHandler handler = HandlerFor(id);
-      if (id == UserFunctionId && IsVlaxForName(SymbolName(head))) handler = CompileVlaxFor;
+      if (depth < 2 && id != BI_QvrCOLCOLinline && id != BI_Special) EmitErrorCheck(out, indent);
+      FormHandler handler = Handlers[id];
+      if (id == BI_UserFunction && IsVlaxForName(SymbolName(head))) handler = CompileVlaxFor;
       return handler(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
                             own, refs, depth, indent);
     }

@@ -36,7 +36,7 @@ bool IsValidDefinition(CellIndex form) {
   if (valid && IsPair(params))
     for (CellIndex p = Car(params); IsPair(p); p = Cdr(p))
       if (!IsProperSymbol(Car(p))) valid = false;
-  if (!valid) ReportError(10, "Defun");
+  if (!valid) ReportError(E_BadArgumentType, "Defun");
   return valid;
 }
 
@@ -347,7 +347,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
       if (f.result >= 0) FreeSlot(&stackBits, f.result);
       CellIndex statement = Car(s);
       if (!(IsPair(statement) && Kind(Car(statement)) == Symbol &&
-            LookupBuiltin(Car(statement)) == 128))
+            LookupBuiltin(Car(statement)) == BI_QvrCOLCOLinline))
         f.inlineOnly = false;
       int statementTarget = IsPair(Cdr(s)) ? NoValue : target;
       f.result = CompileExpr(body, statement, statementTarget, &stackBits, &f.stackHigh, &intBits,

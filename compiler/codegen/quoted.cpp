@@ -82,7 +82,7 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
   }
 
   CellIndex head = Car(datum);
-  if (head != NilCell && Kind(head) == Symbol && LookupBuiltin(head) == 132) {
+  if (head != NilCell && Kind(head) == Symbol && LookupBuiltin(head) == BI_Lambda) {
     std::string cName;
     int argumentCount = 0;
     // QuoteDepth runs on through the lambda's own quotes: a (quote ()) in

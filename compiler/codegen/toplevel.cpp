@@ -138,7 +138,7 @@ static void CreateStartupFile(FILE** slot) {
 }
 
 static void WarnStatement(CellIndex form) {
-  ReportWarning(0, nullptr);
+  ReportWarning(W_DefunOutsideMain, nullptr);
   FILE* err = ErrorStream();
   PrintDatum(err, form);
   std::fputs("\n", err);
@@ -149,7 +149,7 @@ static void WarnStatement(CellIndex form) {
 // on the error stream, with what AutoLISP's evaluation would make of it.
 static void WarnComputedHead(CellIndex form) {
   CellIndex head = Car(form);
-  const bool lambda = Kind(head) == Cons && Kind(Car(head)) == Symbol && LookupBuiltin(Car(head)) == 132;
+  const bool lambda = Kind(head) == Cons && Kind(Car(head)) == Symbol && LookupBuiltin(Car(head)) == BI_Lambda;
   // With no symbol in it, the line the form ended on (the reader looks one
   // character ahead).
   const int line = FirstSymbolLine(form, LineNumber - (CurrentChar == '\n' ? 1 : 0));
@@ -171,7 +171,7 @@ static void CompileDefun(CellIndex form, NameList* globals, NameList* refs) {
     return;
   }
   if (!IsPair(definition)) { // (defun . x)
-    ReportError(10, "Defun");
+    ReportError(E_BadArgumentType, "Defun");
     return;
   }
   if (!IsValidDefinition(definition) || FunctionFileLimitReached()) return;
@@ -207,11 +207,11 @@ void CompileTopLevel(CellIndex form, NameList* globals, NameList* refs, FILE** s
     return;
   }
   const int id = LookupBuiltin(Car(form));
-  if (id == 67) {
+  if (id == BI_Defun) {
     CompileDefun(form, globals, refs);
     return;
   }
-  if (id == SpecialId && CompilerSettings.lispCompilerSupport) return;
+  if (id == BI_Special && CompilerSettings.lispCompilerSupport) return;
 
   WarnStatement(form);
   if (!startupSlot) return;

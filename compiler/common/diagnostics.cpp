@@ -24,32 +24,19 @@ int DiagnosticLine = 0;
 int AnswersAtEndOfInput = 0;
 
 static const char* const ErrorTexts[] = {
-    "Out of memory.",                               // 0
-    "Too many symbols.",                            // 1
-    "Too many strings.",                            // 2
-    "String too long.",                             // 3
-    "Symbol name too long.",                        // 4
-    "Integer overflow.",                            // 5
-    "Unbalanced parentheses.",                      // 6
-    "Unknown function.",                            // 7
-    "Incorrect number of arguments to a function.", // 8
-    "Bad argument list.",                           // 9
-    "Bad argument type.",                           // 10
-    "Boole arg1 0 or 15",                           // 11
-    "Symbol already defined.",                      // 12
-    "Can't open",                                   // 13
-    "for input - LOAD failed.",                     // 14
-    "Too many symbols.",                            // 15
-    nullptr,                                        // 16 has no text
-    "Cannot allocate memory",                       // 17
-    "Impropper number of arguments to a function",  // 18
+#define ERR(name, text) text,
+#define WARN(name, text)
+#include "common/diagnostics.def"
+#undef ERR
+#undef WARN
 };
 
 static const char* const WarningTexts[] = {
-    "Can only compile DEFUNs in main",           // 0
-    "Reassigning built-in symbol",               // 1
-    "String constant spans over multiple lines", // 2
-    "(SPECIAL...) ignored.",                     // 3
+#define ERR(name, text)
+#define WARN(name, text) text,
+#include "common/diagnostics.def"
+#undef ERR
+#undef WARN
 };
 
 template <size_t N>
@@ -262,7 +249,7 @@ bool AskYesNo() {
 
 void FatalAllocation(const char* tag) {
   MessagesMuted = false; // the run ends here, and says why
-  ReportError(17, tag);
+  ReportError(E_NoMemory, tag);
   std::fflush(nullptr);
   std::exit(1);
 }

@@ -32,7 +32,24 @@ void DropPendingOutput();
 // and the run fails (exit code 2); consequence ends that line.
 bool CloseOutputFile(FILE* file, const std::string& name, const char* consequence = "");
 
-// location may be nullptr or empty: then no " (%s)" is printed.
+// The numbers of the messages, E_OutOfMemory, W_SpecialIgnored, ...
+enum ErrorCode {
+#define ERR(name, text) name,
+#define WARN(name, text)
+#include "common/diagnostics.def"
+#undef ERR
+#undef WARN
+};
+enum WarningCode {
+#define ERR(name, text)
+#define WARN(name, text) name,
+#include "common/diagnostics.def"
+#undef ERR
+#undef WARN
+};
+
+// location may be nullptr or empty: then no " (%s)" is printed. A code
+// outside the tables is reported as undocumented.
 void ReportError(int code, const char* location);
 void ReportWarning(int code, const char* location);
 // The same, with a few words on the FILE:LINE line only (the screen and
@@ -52,5 +69,5 @@ extern int AnswersAtEndOfInput;
 void PrintSummary();
 bool AskYesNo();
 
-// Error 17 "Cannot allocate memory" with the site's tag, then exit code 1.
+// E_NoMemory "Cannot allocate memory" with the site's tag, then exit code 1.
 [[noreturn]] void FatalAllocation(const char* tag);

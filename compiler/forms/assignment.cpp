@@ -6,7 +6,7 @@
 QVR_FORM_HANDLER(CompileSetq) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
-    ReportError(18, "SetQ");
+    ReportError(E_FormArguments, "SetQ");
     return NoResult;
   }
   // One slot serves every pair; the form's value is the last one assigned.
@@ -22,14 +22,14 @@ QVR_FORM_HANDLER(CompileSetq) {
       if (!nilValue) FormLine(out, indent, "stack [%d] = NULL;", r);
     }
     if (!IsNamedSymbol(symbol)) {
-      ReportError(10, "SetQ");
+      ReportError(E_BadArgumentType, "SetQ");
       return r;
     }
     const std::string& id = SymbolIdentifier(symbol);
     const std::string& name = SymbolName(symbol);
-    if (LookupBuiltin(symbol) != UserFunctionId) ReportWarning(1, name.c_str());
+    if (LookupBuiltin(symbol) != BI_UserFunction) ReportWarning(W_BuiltinReassigned, name.c_str());
     RegisterGlobalRef(id, name, own, globals, refs, 1);
-    EmitBreakpoint(190, out, indent, depth, SymbolLine(symbol));
+    EmitBreakpoint(BI_Setq, out, indent, depth, SymbolLine(symbol));
     if (nilValue) {
       FormLine(out, indent, "PutLocal (AtomList, %s, NULL);", id.c_str());
       if (target != NoValue) {
@@ -42,7 +42,7 @@ QVR_FORM_HANDLER(CompileSetq) {
     }
     s = r;
   }
-  if (IsPair(args)) ReportError(18, "setq"); // a symbol without a value
+  if (IsPair(args)) ReportError(E_FormArguments, "setq"); // a symbol without a value
   if (target == NoValue) {
     FreeSlot(stackBits, r);
     return NoValue;
@@ -53,7 +53,7 @@ QVR_FORM_HANDLER(CompileSetq) {
 QVR_FORM_HANDLER(CompileSet) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
-    ReportError(18, "set");
+    ReportError(E_FormArguments, "set");
     return NoResult;
   }
   // The value is evaluated before the expression that names the symbol.
@@ -61,7 +61,7 @@ QVR_FORM_HANDLER(CompileSet) {
                       depth + 1, indent);
   int n = CompileExpr(out, Car(args), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
   if (n == NilConstant) {
-    ReportError(10, "Set");
+    ReportError(E_BadArgumentType, "Set");
     return NoResult;
   }
   if (n < 0) {
@@ -69,7 +69,7 @@ QVR_FORM_HANDLER(CompileSet) {
     n = AllocSlot(stackBits, stackHigh);
     FormLine(out, indent, "stack [%d] = NULL;", n);
   }
-  EmitBreakpoint(187, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Set, out, indent, depth, SymbolLine(Car(expr)));
   if (v < 0)
     FormLine(out, indent, "PutSymbol (AtomList, GetName (stack [%d]), NULL);", n);
   else

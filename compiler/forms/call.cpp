@@ -57,7 +57,7 @@ static std::vector<int> QuotedArguments(FILE* out, CellIndex list, SlotBitmap* s
 // warning and stands for nil.
 static int CompileIgnoredSpecial(FILE* out, int target, SlotBitmap* stackBits, int* stackHigh,
                                  int indent) {
-  ReportWarning(3, nullptr);
+  ReportWarning(W_SpecialIgnored, nullptr);
   if (target == NoValue) return NoValue;
   int slot = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
   EmitNewLine(out, indent);
@@ -71,13 +71,13 @@ QVR_FORM_HANDLER(CompileCall) {
     return CompileComputedCall(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
                                own, refs, depth, indent);
   int id = LookupBuiltin(head);
-  if (id == SpecialId) return CompileIgnoredSpecial(out, target, stackBits, stackHigh, indent);
+  if (id == BI_Special) return CompileIgnoredSpecial(out, target, stackBits, stackHigh, indent);
   int line = SymbolLine(head);
   const std::string identifier = SymbolIdentifier(head);
 
   enum { BuiltinForm, DirectForm, IndirectForm } form;
   std::string callee;
-  if (id != UserFunctionId) {
+  if (id != BI_UserFunction) {
     form = BuiltinForm;
     callee = BuiltinCName(id);
   } else if (CompilerSettings.inlineCalls && identifier.compare(0, 10, "Lambda____") != 0 &&
@@ -93,7 +93,7 @@ QVR_FORM_HANDLER(CompileCall) {
     NoteFunctionName(SymbolName(head), 0);
   }
 
-  const bool traceForm = id == 226 || id == 230;  // trace, untrace
+  const bool traceForm = (BuiltinTable[id].flags & BF_QUOTES) != 0;
   std::vector<int> args =
       traceForm ? QuotedArguments(out, Cdr(expr), stackBits, stackHigh, globals, own, refs, indent)
                 : CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh, globals,
@@ -119,7 +119,7 @@ QVR_FORM_HANDLER(CompileCall) {
       WriteArgumentTail(out, args);
       break;
     case IndirectForm:
-      EmitBreakpoint(0, out, indent, depth, line);
+      EmitBreakpoint(UserCallBreakpointId, out, indent, depth, line);
       EmitNewLine(out, indent);
       EmitFormat(out, "stack [%d] = %s;", f, callee.c_str());
       // One C statement over several lines: no periodic check inside it.
@@ -177,7 +177,7 @@ QVR_FORM_HANDLER(CompileComputedCall) {
   int l = AllocSlot(stackBits, stackHigh);
   for (int a : args) FreeSlot(stackBits, a);
 
-  if (CurrentDebugIndex != -1) EmitBreakpoint(0, out, indent, depth, FirstSymbolLine(expr, LineNumber));
+  if (CurrentDebugIndex != -1) EmitBreakpoint(UserCallBreakpointId, out, indent, depth, FirstSymbolLine(expr, LineNumber));
   EmitNewLine(out, indent);
   if (args.empty()) {
     EmitFormat(out, "stack [%d] = NULL;", l);

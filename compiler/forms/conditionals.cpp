@@ -11,7 +11,7 @@
 QVR_FORM_HANDLER(CompileAnd) {
   int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
   SuppressErrorCheck();
-  EmitBreakpoint(9, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_And, out, indent, depth, SymbolLine(Car(expr)));
   int c = indent, n = 0;
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) FormLine(out, c, "stack [%d] = TrueExprPtr;", b);
@@ -42,7 +42,7 @@ QVR_FORM_HANDLER(CompileAnd) {
 QVR_FORM_HANDLER(CompileOr) {
   int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
   SuppressErrorCheck();
-  EmitBreakpoint(166, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Or, out, indent, depth, SymbolLine(Car(expr)));
   int c = indent, n = 0;
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) FormLine(out, c, "stack [%d] = NULL;", b);
@@ -65,10 +65,10 @@ QVR_FORM_HANDLER(CompileOr) {
 QVR_FORM_HANDLER(CompileIf) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
-    ReportError(18, "If");
+    ReportError(E_FormArguments, "If");
     return NoResult;
   }
-  EmitBreakpoint(125, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_If, out, indent, depth, SymbolLine(Car(expr)));
   int r = CompileSubform(out, Car(args), target == NoValue ? NewSlot : target, QVR_FORM_CONTEXT,
                          depth + 1, indent);
   CellIndex thenPart = Cdr(args);
@@ -114,7 +114,7 @@ static bool IsUnconditionalTest(CellIndex test) {
 }
 
 QVR_FORM_HANDLER(CompileCond) {
-  EmitBreakpoint(62, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Cond, out, indent, depth, SymbolLine(Car(expr)));
   int r = target == NoValue ? NewSlot : target;
   int i = NoResult; // the intStack slot, taken with the first test
   int v = NoResult;
@@ -123,7 +123,7 @@ QVR_FORM_HANDLER(CompileCond) {
   for (CellIndex clauses = Cdr(expr); IsPair(clauses); clauses = Cdr(clauses)) {
     CellIndex clause = Car(clauses);
     if (!IsPair(clause)) {
-      ReportError(10, "Cond");
+      ReportError(E_BadArgumentType, "Cond");
       continue;
     }
     bool last = !IsPair(Cdr(clauses));

@@ -1,6 +1,7 @@
 // The form compilers that CompileExpr dispatches to. Each has the
 // FormHandler signature of codegen/expr.h and follows its conventions.
 #pragma once
+#include "codegen/builtins.h"
 #include "codegen/expr.h"
 
 #define QVR_FORM_HANDLER(name)                                                               \

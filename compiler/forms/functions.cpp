@@ -12,22 +12,8 @@
 #include "forms/forms.h"
 
 const char* SpecialFormName(int id) {
-  switch (id) {
-    case 9: return "and";
-    case 14: return "apply";
-    case 62: return "cond";
-    case 67: return "defun";
-    case 97: return "foreach";
-    case 125: return "if";
-    case 145: return "mapcar";
-    case 166: return "or";
-    case 173: return "progn";
-    case 184: return "repeat";
-    case 187: return "set";
-    case 190: return "setq";
-    case 236: return "while";
-    default: return nullptr;
-  }
+  if (id < 0 || id >= BuiltinIdCount || !(BuiltinTable[id].flags & BF_SPECIAL)) return nullptr;
+  return BuiltinTable[id].lispName;
 }
 
 QVR_FORM_HANDLER(CompileLambda) {
@@ -36,7 +22,7 @@ QVR_FORM_HANDLER(CompileLambda) {
   int count = 0;
   CompileFunction(expr, NewSlot, globals, &cName, &count);
   int v = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
-  EmitBreakpoint(132, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Lambda, out, indent, depth, SymbolLine(Car(expr)));
   FormLine(out, indent, "stack [%d] = MakeFunction (%s, %d);", v,
            FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) {
@@ -50,7 +36,7 @@ QVR_FORM_HANDLER(CompileLambda) {
 QVR_FORM_HANDLER(CompileInnerDefun) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
-    ReportError(18, "Defun");
+    ReportError(E_FormArguments, "Defun");
     return NoResult;
   }
   if (!IsValidDefinition(args)) return NoResult; // a name or parameter that is no symbol
@@ -61,7 +47,7 @@ QVR_FORM_HANDLER(CompileInnerDefun) {
   int count = 0;
   CompileFunction(args, NewSlot, globals, &cName, &count); // its slot is the inner function's
   NoteFunctionName(lispName, 1);
-  EmitBreakpoint(67, out, indent, depth, SymbolLine(name));
+  EmitBreakpoint(BI_Defun, out, indent, depth, SymbolLine(name));
   FormLine(out, indent, "PutLocal (AtomList, %s, MakeFunction (%s, %d));", id.c_str(),
            FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) return NoValue;
@@ -79,13 +65,13 @@ static std::string ArgumentText(int slot) {
 QVR_FORM_HANDLER(CompileApply) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
-    ReportError(18, "Apply");
+    ReportError(E_FormArguments, "Apply");
     return NoResult;
   }
   int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
   int o = CompileExpr(out, Car(args), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
   int l = CompileExpr(out, Car(Cdr(args)), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
-  EmitBreakpoint(14, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Apply, out, indent, depth, SymbolLine(Car(expr)));
   FormLine(out, indent, "stack [%d] = LSP_Cons (%s, %s);", b, ArgumentText(o).c_str(),
            ArgumentText(l).c_str());
   if (target == NoValue)
@@ -107,7 +93,7 @@ enum MapcarVariant { MapSpecialForm, MapBuiltin, MapDirect, MapTested };
 
 // (quote x), and under /x (function x): the quoted datum, or 0.
 static CellIndex QuotedDatum(CellIndex form) {
-  if (!IsPair(form) || !IsNamedSymbol(Car(form)) || LookupBuiltin(Car(form)) != QuoteId) return 0;
+  if (!IsPair(form) || !IsNamedSymbol(Car(form)) || LookupBuiltin(Car(form)) != BI_Quote) return 0;
   return IsPair(Cdr(form)) ? Car(Cdr(form)) : 0;
 }
 
@@ -124,7 +110,7 @@ static bool WrapsLambda(CellIndex form) {
 QVR_FORM_HANDLER(CompileMapcar) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
-    ReportError(18, "mapcar");
+    ReportError(E_FormArguments, "mapcar");
     return NoResult;
   }
   std::vector<int> lists;
@@ -136,8 +122,8 @@ QVR_FORM_HANDLER(CompileMapcar) {
   MapcarVariant variant = MapTested;
   std::string callee; // built-in runtime function, or the special form's name
   int c = NoResult;   // slot of a computed function
-  int id = quoted != 0 && IsNamedSymbol(quoted) ? LookupBuiltin(quoted) : UserFunctionId;
-  if (id != UserFunctionId) {
+  int id = quoted != 0 && IsNamedSymbol(quoted) ? LookupBuiltin(quoted) : BI_UserFunction;
+  if (id != BI_UserFunction) {
     const char* special = SpecialFormName(id);
     variant = special ? MapSpecialForm : MapBuiltin;
     callee = special ? special : BuiltinCName(id);
@@ -149,7 +135,7 @@ QVR_FORM_HANDLER(CompileMapcar) {
 
   int r = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
   int t = AllocSlot(stackBits, stackHigh);
-  EmitBreakpoint(145, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Mapcar, out, indent, depth, SymbolLine(Car(expr)));
   bool wanted = target != NoValue;
   int lv = indent;
   if (wanted) {

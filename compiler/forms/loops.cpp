@@ -59,7 +59,7 @@ QVR_FORM_HANDLER(CompileWhile) {
     FormLine(out, indent, "while (t) {");
   else
     FormLine(out, indent, "while (GetBoolean (stack [%d])) {", t);
-  EmitBreakpoint(236, out, indent + 1, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_While, out, indent + 1, depth, SymbolLine(Car(expr)));
   EmitErrorCheck(out, indent + 1);
   if (hasBody)
     v = CompileLoopBody(out, body, bodyTarget, target, QVR_FORM_CONTEXT, depth + 1, indent + 1);
@@ -84,7 +84,7 @@ QVR_FORM_HANDLER(CompileWhile) {
 QVR_FORM_HANDLER(CompileRepeat) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
-    ReportError(18, "Repeat");
+    ReportError(E_FormArguments, "Repeat");
     return NoResult;
   }
   int i = AllocSlot(intBits, intHigh);
@@ -99,7 +99,7 @@ QVR_FORM_HANDLER(CompileRepeat) {
   FormLine(out, indent, "for (intStack [%d] = GetNumber (stack [%d]); intStack [%d] > 0; intStack [%d] --) {",
            i, c, i, i);
   EmitErrorCheck(out, indent + 1);
-  EmitBreakpoint(184, out, indent + 1, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Repeat, out, indent + 1, depth, SymbolLine(Car(expr)));
   if (IsPair(body))
     v = CompileLoopBody(out, body, bodyTarget, NoResult, QVR_FORM_CONTEXT, depth + 1, indent + 1);
   FormLine(out, indent, "} /* for */");
@@ -116,12 +116,12 @@ QVR_FORM_HANDLER(CompileRepeat) {
 QVR_FORM_HANDLER(CompileForeach) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args) || !IsPair(Cdr(args))) {
-    ReportError(18, "ForEach");
+    ReportError(E_FormArguments, "ForEach");
     return NoResult;
   }
   CellIndex var = Car(args);
   if (!IsNamedSymbol(var)) {
-    ReportError(10, "ForEach");
+    ReportError(E_BadArgumentType, "ForEach");
     return NoResult;
   }
   const std::string id = SymbolIdentifier(var);
@@ -132,7 +132,7 @@ QVR_FORM_HANDLER(CompileForeach) {
   int bodyTarget =
       IsPair(body) ? ClearedValueSlot(out, target, stackBits, stackHigh, indent) : target;
   FormLine(out, indent, "InsTmpLocal (AtomList, %s);", id.c_str());
-  EmitBreakpoint(97, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Foreach, out, indent, depth, SymbolLine(Car(expr)));
   FormLine(out, indent, "while (stack [%d] != NULL) {", w);
   EmitErrorCheck(out, indent + 1);
   FormLine(out, indent + 1, "PutLocal (AtomList, %s, stack [%d]->Cell.Cons.Car);", id.c_str(), w);

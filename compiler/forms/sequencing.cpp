@@ -35,7 +35,7 @@ bool IsNamedSymbol(CellIndex cell) { return cell != NilCell && Kind(cell) == Sym
 
 QVR_FORM_HANDLER(CompileProgn) {
   FormLine(out, indent, "{/* progn */");
-  EmitBreakpoint(173, out, indent + 1, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Progn, out, indent + 1, depth, SymbolLine(Car(expr)));
   int v = NoValue;
   CellIndex forms = Cdr(expr);
   if (!IsPair(forms)) {
@@ -60,7 +60,7 @@ QVR_FORM_HANDLER(CompileProgn) {
 }
 
 QVR_FORM_HANDLER(CompileCommand) {
-  EmitBreakpoint(61, out, indent, depth, SymbolLine(Car(expr)));
+  EmitBreakpoint(BI_Command, out, indent, depth, SymbolLine(Car(expr)));
   int a = target >= 0 ? target : NewSlot;
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) FormLine(out, indent, "LSP_Command (EndArgList);");

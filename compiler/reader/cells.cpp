@@ -40,7 +40,7 @@ static void ChainBlock(MemCell* block, CellIndex first) {
 }
 
 static CellIndex OutOfCells() {
-  ReportError(0, "GetMemCell");
+  ReportError(E_OutOfMemory, "GetMemCell");
   return 0;
 }
 
@@ -156,7 +156,7 @@ CellIndex InternSymbol(std::string identifier, const std::string& name) {
     identifier[0] -= 'a' - 'A';
   int s = FindSymbolSlot(identifier);
   if (s == static_cast<int>(SymbolTable.size())) {
-    ReportError(15, "");
+    ReportError(E_SymbolTableFull, "");
     if (MessagesMuted) return 0; // a first reading: the compile meets it again
     std::exit(4);
   }

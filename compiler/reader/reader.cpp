@@ -95,7 +95,7 @@ static bool GrowBuffer(TextBuffer* b) {
   char* p = capacity > b->capacity ? static_cast<char*>(std::realloc(b->data, capacity)) : nullptr;
   if (!p) {
     std::fflush(nullptr);
-    ReportAtLine(true, 3);
+    ReportAtLine(true, E_StringTooLong);
     return false;
   }
   b->data = p;
@@ -201,7 +201,7 @@ static CellIndex ReadString() {
     if (!escaped && c == '"') break;
     if (c == '\n') {
       if (!Append(&buf, '\\') || !Append(&buf, 'n')) return Abandon(&buf);
-      ReportAtLine(false, 2);
+      ReportAtLine(false, W_StringSpansLines);
     } else if (!Append(&buf, c)) {
       return Abandon(&buf);
     }
@@ -328,7 +328,7 @@ CellIndex ReadToken() {
 // The input ended inside a list: the form that begins on DiagnosticLine
 // took the rest of the source into itself.
 static CellIndex Unbalanced() {
-  ReportErrorExplained(6, "", "The form that begins here is not closed by the end of the "
+  ReportErrorExplained(E_UnbalancedParens, "", "The form that begins here is not closed by the end of the "
                               "file, so the rest of the file was read into it.");
   return 0;
 }
@@ -377,7 +377,7 @@ CellIndex ReadDatum() {
 static CellIndex ReadChecked() {
   CellIndex r = ReadDatum();
   if (FormError) return 0;
-  if (r != 0 && Kind(r) == CloseParen) ReportError(6, "");
+  if (r != 0 && Kind(r) == CloseParen) ReportError(E_UnbalancedParens, "");
   return r;
 }
 
