@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "codegen/builtins.h"
 #include "codegen/userfunctions.h"
 #include "common/settings.h"
+#include "reader/mangle.h"
+#include "support/qvr_process.h"
 #include "support/snippet.h"
 
 static std::string Folded(const char* s) {
@@ -127,23 +133,100 @@ TEST_F(CodegenBuiltins, SubrClassification) {
   EXPECT_FALSE(IsSubrName("AcadDSHstrlsort"));
 }
 
-TEST_F(CodegenBuiltins, RuntimeNames) {
-  const struct {
-    int id;
-    const char* name;
-  } cases[] = {
-      {225, "LSP_Times"},       {168, "LSP_Plus"},       {70, "LSP_Minus"},
-      {177, "LSP_Divide"},      {126, "LSP_OnePlus"},    {66, "LSP_OneMinus"},
-      {136, "LSP_LessThan"},    {135, "LSP_LessEqual"},  {154, "LSP_MoreThan"},
-      {153, "LSP_MoreEqual"},   {163, "LSP_NumEq"},      {164, "LSP_NumNotEq"},
-      {25, "LSP_BitNot"},       {24, "LSP_AtomsFamily"}, {179, "LSP_ReadChar"},
-      {180, "LSP_ReadLine"},    {237, "LSP_WriteChar"},  {238, "LSP_WriteLine"},
-      {211, "LSP_StrCase"},     {212, "LSP_StrCat"},     {213, "LSP_StrLen"},
-      {215, "LSP_SubStr"},      {42, "LSP_Car"},         {116, "LSP_Getvar"},
-      {1, "LSP_Acad_colordlg"}, {131, "LSP_QvrCOLCOLsetup"}, {128, "LSP_QvrCOLCOLinline"},
-      {0, "LSP_Abs"},           {243, "LSP_Zerop"},      {63, "LSP_Cons"},
+// The runtime's side of the built-ins, as the library and the installed
+// headers (every runtime/qvr*.h) spell them.
+struct RuntimeSide {
+  struct Row {
+    std::string cName, lispName, fn;
+    bool ownEntry; // BUILTIN_OWN: an entry point written by hand
   };
-  for (const auto& c : cases) EXPECT_EQ(BuiltinCName(c.id), c.name) << c.id;
+  std::vector<Row> builtins;              // runtime/builtins.def
+  std::vector<std::string> libraryNames;  // vl.def and vlax.def: the runtime's own
+  std::set<std::string> prototypes, entries, macros;
+};
+
+static std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+static RuntimeSide ReadRuntimeSide() {
+  RuntimeSide r;
+  const std::string dir = std::string(QVR_SOURCE_DIR) + "/runtime/";
+  const std::regex row(R"re(^BUILTIN(_OWN)?\(LSP_(\w+), "([^"]*)", (\w+)\))re");
+  std::smatch m;
+  for (const std::string& line : Lines(ReadBytes(dir + "builtins.def")))
+    if (std::regex_search(line, m, row)) r.builtins.push_back({m[2], m[3], m[4], m[1].matched});
+  const std::regex library(R"re(^LIBRARY\("([^"]*)", \w+\))re");
+  for (const char* file : {"vl.def", "vlax.def"})
+    for (const std::string& line : Lines(ReadBytes(dir + file)))
+      if (std::regex_search(line, m, library)) r.libraryNames.push_back(m[1]);
+
+  const std::regex prototype(R"re(^SymExp LSP_(\w+) \()re");
+  const std::regex macro(R"re(^#define LSP_(\w+)\()re");
+  const std::regex entryList(R"re(extern QvrBuiltin([^;]*);)re");
+  const std::regex entry(R"re(\bFn_(\w+))re");
+  int headers = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    const std::string name = f.path().filename().string();
+    if (name.compare(0, 3, "qvr") != 0 || f.path().extension() != ".h") continue;
+    ++headers;
+    const std::string text = ReadBytes(f.path().string());
+    for (const std::string& line : Lines(text)) {
+      if (std::regex_search(line, m, prototype)) r.prototypes.insert(m[1]);
+      if (std::regex_search(line, m, macro)) r.macros.insert(m[1]);
+    }
+    for (std::sregex_iterator i(text.begin(), text.end(), entryList), end; i != end; ++i) {
+      const std::string list = (*i)[1];
+      for (std::sregex_iterator j(list.begin(), list.end(), entry); j != end; ++j)
+        r.entries.insert((*j)[1]);
+    }
+  }
+  EXPECT_GT(headers, 0) << dir;
+  return r;
+}
+
+// A built-in is listed in the runtime's table, three times in its headers
+// and in the compiler's table: every list must name every row, or a program
+// fails to compile or to link, or calls a built-in as a user function.
+TEST_F(CodegenBuiltins, RuntimeAndCompilerListsAgree) {
+  const RuntimeSide runtime = ReadRuntimeSide();
+  ASSERT_FALSE(runtime.builtins.empty());
+  std::map<std::string, int> compilerRows; // rows with a runtime function
+  for (int id = 0; id < BuiltinIdCount; ++id)
+    if (!BuiltinCName(id).empty()) compilerRows[BuiltinTable[id].cName] = id;
+
+  std::set<std::string> seen;
+  for (const RuntimeSide::Row& row : runtime.builtins) {
+    seen.insert(row.cName);
+    const auto it = compilerRows.find(row.cName);
+    if (it == compilerRows.end()) {
+      ADD_FAILURE() << "LSP_" << row.cName << " has no row in codegen/builtins.def";
+    } else {
+      EXPECT_STREQ(BuiltinTable[it->second].lispName, row.lispName.c_str()) << row.cName;
+      EXPECT_EQ(BuiltinCName(it->second), "LSP_" + row.cName);
+    }
+    EXPECT_EQ(runtime.prototypes.count(row.cName), 1u) << "no prototype of LSP_" << row.cName;
+    if (row.ownEntry) continue; // no Fn_ entry or macro of the common shape
+    EXPECT_EQ(runtime.entries.count(row.fn.substr(3)), 1u) << "no entry " << row.fn;
+    EXPECT_EQ(runtime.macros.count(row.cName), 1u) << "no macro LSP_" << row.cName;
+  }
+  for (const auto& c : compilerRows)
+    EXPECT_EQ(seen.count(c.first), 1u) << "LSP_" << c.first << " is not in runtime/builtins.def";
+
+  // The runtime's own functions are called by name: the compiler must not
+  // take one for a built-in of its table, whose LSP_ function it lacks.
+  EXPECT_FALSE(runtime.libraryNames.empty());
+  CompilerSettings.release = 13;
+  CompilerSettings.lispCompilerSupport = true;
+  for (const std::string& name : runtime.libraryNames)
+    EXPECT_EQ(LookupBuiltinName(AsInterned(MangleName(name).c_str())), BI_UserFunction) << name;
+
+  // The stand-ins have no runtime function.
+  EXPECT_EQ(BuiltinCName(BI_UserFunction), "");
+  EXPECT_EQ(BuiltinCName(BI_Special), "");
 }
 
 // Called-but-undefined functions, printed once at the end of the run.
