@@ -343,6 +343,8 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
   } else {
     f.inlineOnly = true;
     ++FunctionNesting;
+    const FormContext cx = {body,    &stackBits, &f.stackHigh, &intBits, &f.intHigh,
+                            globals, &f.own,     &f.refs,      1,        1};
     for (CellIndex s = statements; IsPair(s); s = Cdr(s)) {
       if (f.result >= 0) FreeSlot(&stackBits, f.result);
       CellIndex statement = Car(s);
@@ -350,8 +352,7 @@ int CompileFunction(CellIndex form, int target, NameList* globals, std::string* 
             LookupBuiltin(Car(statement)) == BI_QvrCOLCOLinline))
         f.inlineOnly = false;
       int statementTarget = IsPair(Cdr(s)) ? NoValue : target;
-      f.result = CompileExpr(body, statement, statementTarget, &stackBits, &f.stackHigh, &intBits,
-                             &f.intHigh, globals, &f.own, &f.refs, 1, 1);
+      f.result = CompileExpr(cx, statement, statementTarget);
     }
     --FunctionNesting;
   }

@@ -30,48 +30,39 @@ static void WriteArgumentTail(FILE* out, const std::vector<int>& args) {
   std::fputs("EndArgList);", out);
 }
 
-static std::vector<int> CompileArguments(FILE* out, CellIndex list, SlotBitmap* stackBits,
-                                         int* stackHigh, SlotBitmap* intBits, int* intHigh,
-                                         NameList* globals, NameList* own, NameList* refs,
-                                         int depth, int indent) {
+static std::vector<int> CompileArguments(const FormContext& cx, CellIndex list) {
   std::vector<int> args;
   for (; IsPair(list); list = Cdr(list))
-    args.push_back(CompileExpr(out, Car(list), NewSlot, stackBits, stackHigh, intBits, intHigh,
-                               globals, own, refs, depth + 1, indent));
+    args.push_back(CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(list), NewSlot));
   return args;
 }
 
 // trace and untrace are special forms: their arguments are the symbols
 // themselves, passed as quoted data.
-static std::vector<int> QuotedArguments(FILE* out, CellIndex list, SlotBitmap* stackBits,
-                                        int* stackHigh, NameList* globals, NameList* own,
-                                        NameList* refs, int indent) {
+static std::vector<int> QuotedArguments(const FormContext& cx, CellIndex list) {
   std::vector<int> args;
   for (; IsPair(list); list = Cdr(list))
-    args.push_back(CompileQuoted(out, Car(list), NewSlot, stackBits, stackHigh, own, globals, refs,
-                                 indent));
+    args.push_back(CompileQuoted(cx.out, Car(list), NewSlot, cx.stackBits, cx.stackHigh, cx.own,
+                                 cx.globals, cx.refs, cx.indent));
   return args;
 }
 
 // (special ...) under /x has no runtime function: it is ignored with a
 // warning and stands for nil.
-static int CompileIgnoredSpecial(FILE* out, int target, SlotBitmap* stackBits, int* stackHigh,
-                                 int indent) {
+static int CompileIgnoredSpecial(const FormContext& cx, int target) {
   ReportWarning(W_SpecialIgnored, nullptr);
   if (target == NoValue) return NoValue;
-  int slot = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-  EmitNewLine(out, indent);
-  EmitFormat(out, "stack [%d] = NULL;", slot);
+  int slot = ResultSlot(cx, target);
+  EmitNewLine(cx.out, cx.indent);
+  EmitFormat(cx.out, "stack [%d] = NULL;", slot);
   return slot;
 }
 
-QVR_FORM_HANDLER(CompileCall) {
+int CompileCall(const FormContext& cx, CellIndex expr, int target) {
   CellIndex head = Car(expr);
-  if (head == NilCell || Kind(head) != Symbol)
-    return CompileComputedCall(out, expr, target, stackBits, stackHigh, intBits, intHigh, globals,
-                               own, refs, depth, indent);
+  if (head == NilCell || Kind(head) != Symbol) return CompileComputedCall(cx, expr, target);
   int id = LookupBuiltin(head);
-  if (id == BI_Special) return CompileIgnoredSpecial(out, target, stackBits, stackHigh, indent);
+  if (id == BI_Special) return CompileIgnoredSpecial(cx, target);
   int line = SymbolLine(head);
   const std::string identifier = SymbolIdentifier(head);
 
@@ -89,119 +80,117 @@ QVR_FORM_HANDLER(CompileCall) {
   } else {
     form = IndirectForm;
     callee = "GetLocal (AtomList, " + identifier + ")";
-    RegisterGlobalRef(identifier, SymbolName(head), own, globals, refs, 1);
+    RegisterGlobalRef(identifier, SymbolName(head), cx.own, cx.globals, cx.refs, 1);
     NoteFunctionName(SymbolName(head), 0);
   }
 
   const bool traceForm = (BuiltinTable[id].flags & BF_QUOTES) != 0;
   std::vector<int> args =
-      traceForm ? QuotedArguments(out, Cdr(expr), stackBits, stackHigh, globals, own, refs, indent)
-                : CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh, globals,
-                                   own, refs, depth, indent);
-  int f = AllocSlot(stackBits, stackHigh);
-  for (int a : args) FreeSlot(stackBits, a);
-  int r = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
+      traceForm ? QuotedArguments(cx, Cdr(expr)) : CompileArguments(cx, Cdr(expr));
+  int f = AllocSlot(cx.stackBits, cx.stackHigh);
+  for (int a : args) FreeSlot(cx.stackBits, a);
+  // No slot for a value nobody wants: the call is written as a statement.
+  int r = target == NoValue ? NoValue : ResultSlot(cx, target);
 
   switch (form) {
     case BuiltinForm:
-      EmitBreakpoint(id, out, indent, depth, line);
-      EmitNewLine(out, indent);
-      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
-      EmitFormat(out, "%s (", callee.c_str());
-      WriteArgumentTail(out, args);
+      EmitBreakpoint(id, cx.out, cx.indent, cx.depth, line);
+      EmitNewLine(cx.out, cx.indent);
+      if (r != NoValue) EmitFormat(cx.out, "stack [%d] = ", r);
+      EmitFormat(cx.out, "%s (", callee.c_str());
+      WriteArgumentTail(cx.out, args);
       break;
     case DirectForm:
-      EmitNewLine(out, indent);
+      EmitNewLine(cx.out, cx.indent);
       if (r >= 0)
-        EmitFormat(out, "stack[%d]=userFunc_%s(", r, callee.c_str());
+        EmitFormat(cx.out, "stack[%d]=userFunc_%s(", r, callee.c_str());
       else
-        EmitFormat(out, "userFunc_%s(", callee.c_str());
-      WriteArgumentTail(out, args);
+        EmitFormat(cx.out, "userFunc_%s(", callee.c_str());
+      WriteArgumentTail(cx.out, args);
       break;
     case IndirectForm:
-      EmitBreakpoint(UserCallBreakpointId, out, indent, depth, line);
-      EmitNewLine(out, indent);
-      EmitFormat(out, "stack [%d] = %s;", f, callee.c_str());
+      EmitBreakpoint(UserCallBreakpointId, cx.out, cx.indent, cx.depth, line);
+      EmitNewLine(cx.out, cx.indent);
+      EmitFormat(cx.out, "stack [%d] = %s;", f, callee.c_str());
       // One C statement over several lines: no periodic check inside it.
       SuppressErrorCheck();
-      EmitNewLine(out, indent);
-      EmitFormat(out, "if (stack [%d]) {", f);
-      EmitNewLine(out, indent + 1);
-      EmitFormat(out, "if (IsFunction (stack [%d])) {", f);
-      EmitNewLine(out, indent + 2);
-      EmitFormat(out, "SymExp (*f)() = GetFunction (stack [%d]);", f);
-      EmitNewLine(out, indent + 2);
+      EmitNewLine(cx.out, cx.indent);
+      EmitFormat(cx.out, "if (stack [%d]) {", f);
+      EmitNewLine(cx.out, cx.indent + 1);
+      EmitFormat(cx.out, "if (IsFunction (stack [%d])) {", f);
+      EmitNewLine(cx.out, cx.indent + 2);
+      EmitFormat(cx.out, "SymExp (*f)() = GetFunction (stack [%d]);", f);
+      EmitNewLine(cx.out, cx.indent + 2);
       if (r == NoValue)
-        std::fputs("/* side effect */ f (", out);
+        std::fputs("/* side effect */ f (", cx.out);
       else
-        EmitFormat(out, "stack [%d] = f (", r);
-      WriteArgumentTail(out, args);
-      EmitNewLine(out, indent + 1);
-      std::fputs("} else {", out);
-      EmitNewLine(out, indent + 2);
-      EmitFormat(out, "stack [%d] = LSP_List (stack [%d], ", f, f);
-      WriteArgumentTail(out, args);
-      EmitNewLine(out, indent + 2);
-      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
-      EmitFormat(out, "LSP_Eval (stack [%d], NULL);", f);
-      EmitNewLine(out, indent + 1);
-      std::fputs("}", out);
-      EmitNewLine(out, indent);
-      std::fputs("} else", out);
-      EmitNewLine(out, indent + 1);
-      if (r != NoValue) EmitFormat(out, "stack [%d] = ", r);
-      EmitFormat(out, "LSP_Invoke (AtomList [%s].Name, ", identifier.c_str());
-      WriteArgumentTail(out, args);
+        EmitFormat(cx.out, "stack [%d] = f (", r);
+      WriteArgumentTail(cx.out, args);
+      EmitNewLine(cx.out, cx.indent + 1);
+      std::fputs("} else {", cx.out);
+      EmitNewLine(cx.out, cx.indent + 2);
+      EmitFormat(cx.out, "stack [%d] = LSP_List (stack [%d], ", f, f);
+      WriteArgumentTail(cx.out, args);
+      EmitNewLine(cx.out, cx.indent + 2);
+      if (r != NoValue) EmitFormat(cx.out, "stack [%d] = ", r);
+      EmitFormat(cx.out, "LSP_Eval (stack [%d], NULL);", f);
+      EmitNewLine(cx.out, cx.indent + 1);
+      std::fputs("}", cx.out);
+      EmitNewLine(cx.out, cx.indent);
+      std::fputs("} else", cx.out);
+      EmitNewLine(cx.out, cx.indent + 1);
+      if (r != NoValue) EmitFormat(cx.out, "stack [%d] = ", r);
+      EmitFormat(cx.out, "LSP_Invoke (AtomList [%s].Name, ", identifier.c_str());
+      WriteArgumentTail(cx.out, args);
       break;
   }
 
-  FreeSlot(stackBits, f);
+  FreeSlot(cx.stackBits, f);
   if (form == IndirectForm) ResumeErrorCheck();
-  EmitDebugResult(r, out, indent);
+  EmitDebugResult(r, cx.out, cx.indent);
   return r;
 }
 
-
-QVR_FORM_HANDLER(CompileComputedCall) {
-  int v = CompileExpr(out, Car(expr), NewSlot, stackBits, stackHigh, intBits, intHigh, globals,
-                      own, refs, depth + 1, indent);
+int CompileComputedCall(const FormContext& cx, CellIndex expr, int target) {
+  int v = CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(expr), NewSlot);
   if (v < 0) {
     // A head without a slot (nil of a quoted empty list): the function value
     // is nil, held in a slot like any other.
-    v = AllocSlot(stackBits, stackHigh);
-    EmitNewLine(out, indent);
-    EmitFormat(out, "stack [%d] = NULL;", v);
+    v = AllocSlot(cx.stackBits, cx.stackHigh);
+    EmitNewLine(cx.out, cx.indent);
+    EmitFormat(cx.out, "stack [%d] = NULL;", v);
   }
-  std::vector<int> args = CompileArguments(out, Cdr(expr), stackBits, stackHigh, intBits, intHigh,
-                                           globals, own, refs, depth, indent);
-  int l = AllocSlot(stackBits, stackHigh);
-  for (int a : args) FreeSlot(stackBits, a);
+  std::vector<int> args = CompileArguments(cx, Cdr(expr));
+  int l = AllocSlot(cx.stackBits, cx.stackHigh);
+  for (int a : args) FreeSlot(cx.stackBits, a);
 
-  if (CurrentDebugIndex != -1) EmitBreakpoint(UserCallBreakpointId, out, indent, depth, FirstSymbolLine(expr, LineNumber));
-  EmitNewLine(out, indent);
+  if (CurrentDebugIndex != -1)
+    EmitBreakpoint(UserCallBreakpointId, cx.out, cx.indent, cx.depth,
+                   FirstSymbolLine(expr, LineNumber));
+  EmitNewLine(cx.out, cx.indent);
   if (args.empty()) {
-    EmitFormat(out, "stack [%d] = NULL;", l);
+    EmitFormat(cx.out, "stack [%d] = NULL;", l);
   } else {
-    EmitFormat(out, "stack [%d] = LSP_List (", l);
-    WriteArgumentTail(out, args);
+    EmitFormat(cx.out, "stack [%d] = LSP_List (", l);
+    WriteArgumentTail(cx.out, args);
   }
-  EmitNewLine(out, indent);
-  EmitFormat(out, "stack [%d] = LSP_Cons (stack [%d], stack [%d], EndArgList);", l, v, l);
-  EmitNewLine(out, indent);
+  EmitNewLine(cx.out, cx.indent);
+  EmitFormat(cx.out, "stack [%d] = LSP_Cons (stack [%d], stack [%d], EndArgList);", l, v, l);
+  EmitNewLine(cx.out, cx.indent);
   int result;
   if (target == NoValue) {
-    EmitFormat(out, "/* side effect */ LSP_Eval (stack [%d], NULL);", l);
-    FreeSlot(stackBits, v);
+    EmitFormat(cx.out, "/* side effect */ LSP_Eval (stack [%d], NULL);", l);
+    FreeSlot(cx.stackBits, v);
     result = NoValue;
   } else if (target == NewSlot) {
-    EmitFormat(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", v, l);
+    EmitFormat(cx.out, "stack [%d] = LSP_Eval (stack [%d], NULL);", v, l);
     result = v;
   } else {
-    EmitFormat(out, "stack [%d] = LSP_Eval (stack [%d], NULL);", target, l);
-    FreeSlot(stackBits, v);
+    EmitFormat(cx.out, "stack [%d] = LSP_Eval (stack [%d], NULL);", target, l);
+    FreeSlot(cx.stackBits, v);
     result = target;
   }
-  FreeSlot(stackBits, l);
-  EmitDebugResult(result, out, indent);
+  FreeSlot(cx.stackBits, l);
+  EmitDebugResult(result, cx.out, cx.indent);
   return result;
 }

@@ -8,78 +8,78 @@
 
 // and and or write an if whose statement stands on the next line, so the
 // periodic ERRORCHECK line is held off for their whole text.
-QVR_FORM_HANDLER(CompileAnd) {
-  int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
+int CompileAnd(const FormContext& cx, CellIndex expr, int target) {
+  int b = ResultSlot(cx, target);
   SuppressErrorCheck();
-  EmitBreakpoint(BI_And, out, indent, depth, SymbolLine(Car(expr)));
-  int c = indent, n = 0;
+  EmitBreakpoint(BI_And, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  int c = cx.indent, n = 0;
   CellIndex args = Cdr(expr);
-  if (!IsPair(args)) FormLine(out, c, "stack [%d] = TrueExprPtr;", b);
+  if (!IsPair(args)) FormLine(cx.out, c, "stack [%d] = TrueExprPtr;", b);
   for (bool first = true; IsPair(args); args = Cdr(args), first = false) {
     if (!first) {
-      FormLine(out, c, "if (GetBoolean (stack [%d])) {", b);
+      FormLine(cx.out, c, "if (GetBoolean (stack [%d])) {", b);
       ++c;
       ++n;
     }
-    int r = CompileExpr(out, Car(args), b, QVR_FORM_CONTEXT, depth + 1, c);
+    int r = CompileExpr(cx.At(cx.depth + 1, c), Car(args), b);
     if (r == NilConstant) { // a constant nil ends the chain
-      FormLine(out, c, "stack [%d] = NULL;", b);
+      FormLine(cx.out, c, "stack [%d] = NULL;", b);
       break;
     }
     // Inline text gives no value and must not end the chain: the slot keeps
     // the true value before it, or, in first place, starts true as in (and).
-    if (r < 0 && first) FormLine(out, c, "stack [%d] = TrueExprPtr;", b);
+    if (r < 0 && first) FormLine(cx.out, c, "stack [%d] = TrueExprPtr;", b);
   }
-  FormLine(out, c, "if (GetBoolean (stack [%d])) ", b);
-  FormLine(out, c + 1, "stack [%d] = TrueExprPtr;", b);
-  FormLine(out, c, "else stack [%d] = NULL;", b);
-  while (n-- > 0) FormLine(out, --c, "} else stack [%d] = NULL;", b);
-  EmitDebugResult(b, out, indent);
+  FormLine(cx.out, c, "if (GetBoolean (stack [%d])) ", b);
+  FormLine(cx.out, c + 1, "stack [%d] = TrueExprPtr;", b);
+  FormLine(cx.out, c, "else stack [%d] = NULL;", b);
+  while (n-- > 0) FormLine(cx.out, --c, "} else stack [%d] = NULL;", b);
+  EmitDebugResult(b, cx.out, cx.indent);
   ResumeErrorCheck();
   return b;
 }
 
-QVR_FORM_HANDLER(CompileOr) {
-  int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
+int CompileOr(const FormContext& cx, CellIndex expr, int target) {
+  int b = ResultSlot(cx, target);
   SuppressErrorCheck();
-  EmitBreakpoint(BI_Or, out, indent, depth, SymbolLine(Car(expr)));
-  int c = indent, n = 0;
+  EmitBreakpoint(BI_Or, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  int c = cx.indent, n = 0;
   CellIndex args = Cdr(expr);
-  if (!IsPair(args)) FormLine(out, c, "stack [%d] = NULL;", b);
+  if (!IsPair(args)) FormLine(cx.out, c, "stack [%d] = NULL;", b);
   for (bool first = true; IsPair(args); args = Cdr(args), first = false) {
     if (!first) {
-      FormLine(out, c, "if (!GetBoolean (stack [%d])) {", b);
+      FormLine(cx.out, c, "if (!GetBoolean (stack [%d])) {", b);
       ++c;
       ++n;
     }
-    CompileSubform(out, Car(args), b, QVR_FORM_CONTEXT, depth + 1, c);
+    CompileSubform(cx.At(cx.depth + 1, c), Car(args), b);
   }
-  FormLine(out, c, "if (GetBoolean (stack [%d])) ", b);
-  FormLine(out, c + 1, "stack [%d] = TrueExprPtr;", b);
-  while (n-- > 0) FormLine(out, --c, "} else stack [%d] = TrueExprPtr;", b);
-  EmitDebugResult(b, out, indent);
+  FormLine(cx.out, c, "if (GetBoolean (stack [%d])) ", b);
+  FormLine(cx.out, c + 1, "stack [%d] = TrueExprPtr;", b);
+  while (n-- > 0) FormLine(cx.out, --c, "} else stack [%d] = TrueExprPtr;", b);
+  EmitDebugResult(b, cx.out, cx.indent);
   ResumeErrorCheck();
   return b;
 }
 
-QVR_FORM_HANDLER(CompileIf) {
+int CompileIf(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
     ReportError(E_FormArguments, "If");
     return NoResult;
   }
-  EmitBreakpoint(BI_If, out, indent, depth, SymbolLine(Car(expr)));
-  int r = CompileSubform(out, Car(args), target == NoValue ? NewSlot : target, QVR_FORM_CONTEXT,
-                         depth + 1, indent);
+  EmitBreakpoint(BI_If, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  int r = CompileSubform(cx.At(cx.depth + 1, cx.indent), Car(args),
+                         target == NoValue ? NewSlot : target);
   CellIndex thenPart = Cdr(args);
   if (!IsPair(thenPart)) {
-    EmitDebugResult(r, out, indent);
+    EmitDebugResult(r, cx.out, cx.indent);
     return r;
   }
-  FormLine(out, indent, "if (GetBoolean (stack [%d])) {", r);
+  FormLine(cx.out, cx.indent, "if (GetBoolean (stack [%d])) {", r);
   int branchTarget = target == NoValue ? NoValue : r;
-  CompileSubform(out, Car(thenPart), branchTarget, QVR_FORM_CONTEXT, depth + 1, indent + 1);
-  FormLine(out, indent, "} else {");
+  CompileSubform(cx.At(cx.depth + 1, cx.indent + 1), Car(thenPart), branchTarget);
+  FormLine(cx.out, cx.indent, "} else {");
   CellIndex elsePart = Cdr(thenPart);
   if (IsPair(elsePart) && IsPair(Cdr(elsePart))) {
     FILE* err = BeginEvaluationWarning(SymbolLine(Car(expr)), "too many arguments to if, AutoLISP "
@@ -90,16 +90,16 @@ QVR_FORM_HANDLER(CompileIf) {
     }
   }
   if (IsPair(elsePart))
-    CompileSubform(out, Car(elsePart), branchTarget, QVR_FORM_CONTEXT, depth + 1, indent + 1);
+    CompileSubform(cx.At(cx.depth + 1, cx.indent + 1), Car(elsePart), branchTarget);
   else if (target != NoValue)
-    FormLine(out, indent + 1, "stack [%d] = NULL;", r);
-  FormLine(out, indent, "}");
+    FormLine(cx.out, cx.indent + 1, "stack [%d] = NULL;", r);
+  FormLine(cx.out, cx.indent, "}");
   int result = r;
   if (target == NoValue) {
-    FreeSlot(stackBits, r);
+    FreeSlot(cx.stackBits, r);
     result = NoValue;
   }
-  EmitDebugResult(result, out, indent);
+  EmitDebugResult(result, cx.out, cx.indent);
   return result;
 }
 
@@ -113,12 +113,12 @@ static bool IsUnconditionalTest(CellIndex test) {
   }
 }
 
-QVR_FORM_HANDLER(CompileCond) {
-  EmitBreakpoint(BI_Cond, out, indent, depth, SymbolLine(Car(expr)));
+int CompileCond(const FormContext& cx, CellIndex expr, int target) {
+  EmitBreakpoint(BI_Cond, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
   int r = target == NoValue ? NewSlot : target;
   int i = NoResult; // the intStack slot, taken with the first test
   int v = NoResult;
-  int c = indent, n = 0;
+  int c = cx.indent, n = 0;
   bool compiled = false;
   for (CellIndex clauses = Cdr(expr); IsPair(clauses); clauses = Cdr(clauses)) {
     CellIndex clause = Car(clauses);
@@ -130,50 +130,49 @@ QVR_FORM_HANDLER(CompileCond) {
     if (i >= 0) {
       // An ERRORCHECK line between "}" and "else" would take the else.
       SuppressErrorCheck();
-      FormLine(out, c, "else {");
+      FormLine(cx.out, c, "else {");
       ResumeErrorCheck();
       ++c;
       ++n;
     }
     CellIndex test = Car(clause);
-    r = CompileSubform(out, test, r, QVR_FORM_CONTEXT, depth + 1, c);
+    r = CompileSubform(cx.At(cx.depth + 1, c), test, r);
     compiled = true;
-    if (i < 0) i = AllocSlot(intBits, intHigh);
+    if (i < 0) i = AllocSlot(cx.intBits, cx.intHigh);
     bool unconditional = last && IsUnconditionalTest(test);
     if (!unconditional) {
-      FormLine(out, c, "if ((intStack [%d] = GetBoolean (stack [%d])", i, r);
+      FormLine(cx.out, c, "if ((intStack [%d] = GetBoolean (stack [%d])", i, r);
       ++c;
     }
     CellIndex body = Cdr(clause);
     if (!IsPair(body)) {
       if (!unconditional) {
-        std::fputs(") != 0);", out);
+        std::fputs(") != 0);", cx.out);
         --c;
       }
       v = r;
     } else {
-      if (!unconditional) std::fputs(") != 0) {", out);
+      if (!unconditional) std::fputs(") != 0) {", cx.out);
       for (; IsPair(Cdr(body)); body = Cdr(body))
-        FreeSlot(stackBits,
-                 CompileExpr(out, Car(body), NoValue, QVR_FORM_CONTEXT, depth + 1, c));
-      v = CompileSubform(out, Car(body), r, QVR_FORM_CONTEXT, depth + 1, c);
-      if (!unconditional) FormLine(out, --c, "}");
+        FreeSlot(cx.stackBits, CompileExpr(cx.At(cx.depth + 1, c), Car(body), NoValue));
+      v = CompileSubform(cx.At(cx.depth + 1, c), Car(body), r);
+      if (!unconditional) FormLine(cx.out, --c, "}");
     }
-    if (v != r) FreeSlot(stackBits, v);
+    if (v != r) FreeSlot(cx.stackBits, v);
   }
-  while (n-- > 0) FormLine(out, --c, "}");
-  if (i >= 0) FreeSlot(intBits, i);
+  while (n-- > 0) FormLine(cx.out, --c, "}");
+  if (i >= 0) FreeSlot(cx.intBits, i);
   if (!compiled) {
     // no clause at all (or none that could be compiled)
     if (target == NoValue) return NoValue;
-    if (r == NewSlot) r = AllocSlot(stackBits, stackHigh);
-    FormLine(out, indent, "stack [%d] = NULL;", r);
+    r = ResultSlot(cx, r);
+    FormLine(cx.out, cx.indent, "stack [%d] = NULL;", r);
   }
   int result = r;
   if (target == NoValue) {
-    FreeSlot(stackBits, r);
+    FreeSlot(cx.stackBits, r);
     result = NoValue;
   }
-  EmitDebugResult(result, out, indent);
+  EmitDebugResult(result, cx.out, cx.indent);
   return result;
 }

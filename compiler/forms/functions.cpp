@@ -16,24 +16,24 @@ const char* SpecialFormName(int id) {
   return BuiltinTable[id].lispName;
 }
 
-QVR_FORM_HANDLER(CompileLambda) {
+int CompileLambda(const FormContext& cx, CellIndex expr, int target) {
   if (!IsValidDefinition(expr)) return NoResult;
   std::string cName;
   int count = 0;
-  CompileFunction(expr, NewSlot, globals, &cName, &count);
-  int v = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
-  EmitBreakpoint(BI_Lambda, out, indent, depth, SymbolLine(Car(expr)));
-  FormLine(out, indent, "stack [%d] = MakeFunction (%s, %d);", v,
+  CompileFunction(expr, NewSlot, cx.globals, &cName, &count);
+  int v = ResultSlot(cx, target);
+  EmitBreakpoint(BI_Lambda, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  FormLine(cx.out, cx.indent, "stack [%d] = MakeFunction (%s, %d);", v,
            FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) {
-    FreeSlot(stackBits, v);
+    FreeSlot(cx.stackBits, v);
     v = NoValue;
   }
-  EmitDebugResult(v, out, indent);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
-QVR_FORM_HANDLER(CompileInnerDefun) {
+int CompileInnerDefun(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
     ReportError(E_FormArguments, "Defun");
@@ -42,18 +42,19 @@ QVR_FORM_HANDLER(CompileInnerDefun) {
   if (!IsValidDefinition(args)) return NoResult; // a name or parameter that is no symbol
   CellIndex name = Car(args);
   const std::string id = SymbolIdentifier(name), lispName = SymbolName(name);
-  RegisterGlobalRef(id, lispName, own, globals, refs, 1);
+  RegisterGlobalRef(id, lispName, cx.own, cx.globals, cx.refs, 1);
   std::string cName;
   int count = 0;
-  CompileFunction(args, NewSlot, globals, &cName, &count); // its slot is the inner function's
+  CompileFunction(args, NewSlot, cx.globals, &cName, &count); // its slot is the inner function's
   NoteFunctionName(lispName, 1);
-  EmitBreakpoint(BI_Defun, out, indent, depth, SymbolLine(name));
-  FormLine(out, indent, "PutLocal (AtomList, %s, MakeFunction (%s, %d));", id.c_str(),
+  EmitBreakpoint(BI_Defun, cx.out, cx.indent, cx.depth, SymbolLine(name));
+  FormLine(cx.out, cx.indent, "PutLocal (AtomList, %s, MakeFunction (%s, %d));", id.c_str(),
            FunctionValueText(cName, count).c_str(), count);
   if (target == NoValue) return NoValue;
   // As in AutoLISP, the value of a defun is the name of the function.
-  int v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-  FormLine(out, indent, "stack [%d] = MakeSymbol (\"%s\");", v, CStringText(lispName).c_str());
+  int v = ResultSlot(cx, target);
+  FormLine(cx.out, cx.indent, "stack [%d] = MakeSymbol (\"%s\");", v,
+           CStringText(lispName).c_str());
   return v;
 }
 
@@ -62,30 +63,30 @@ static std::string ArgumentText(int slot) {
   return slot < 0 ? std::string("NULL") : "stack [" + std::to_string(slot) + "]";
 }
 
-QVR_FORM_HANDLER(CompileApply) {
+int CompileApply(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
     ReportError(E_FormArguments, "Apply");
     return NoResult;
   }
-  int b = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
-  int o = CompileExpr(out, Car(args), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
-  int l = CompileExpr(out, Car(Cdr(args)), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
-  EmitBreakpoint(BI_Apply, out, indent, depth, SymbolLine(Car(expr)));
-  FormLine(out, indent, "stack [%d] = LSP_Cons (%s, %s);", b, ArgumentText(o).c_str(),
+  int b = ResultSlot(cx, target);
+  int o = CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(args), NewSlot);
+  int l = CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(Cdr(args)), NewSlot);
+  EmitBreakpoint(BI_Apply, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  FormLine(cx.out, cx.indent, "stack [%d] = LSP_Cons (%s, %s);", b, ArgumentText(o).c_str(),
            ArgumentText(l).c_str());
   if (target == NoValue)
-    FormLine(out, indent, "LSP_Eval (stack [%d], NULL);", b);
+    FormLine(cx.out, cx.indent, "LSP_Eval (stack [%d], NULL);", b);
   else
-    FormLine(out, indent, "stack [%d] = LSP_Eval (stack [%d], NULL);", b, b);
-  FreeSlot(stackBits, o);
-  FreeSlot(stackBits, l);
+    FormLine(cx.out, cx.indent, "stack [%d] = LSP_Eval (stack [%d], NULL);", b, b);
+  FreeSlot(cx.stackBits, o);
+  FreeSlot(cx.stackBits, l);
   int result = b;
   if (target == NoValue) {
-    FreeSlot(stackBits, b);
+    FreeSlot(cx.stackBits, b);
     result = NoValue;
   }
-  EmitDebugResult(result, out, indent);
+  EmitDebugResult(result, cx.out, cx.indent);
   return result;
 }
 
@@ -107,7 +108,7 @@ static bool WrapsLambda(CellIndex form) {
          strcasecmp(SymbolName(Car(second)).c_str(), "lambda") == 0;
 }
 
-QVR_FORM_HANDLER(CompileMapcar) {
+int CompileMapcar(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (ListLength(args) < 2) {
     ReportError(E_FormArguments, "mapcar");
@@ -115,7 +116,7 @@ QVR_FORM_HANDLER(CompileMapcar) {
   }
   std::vector<int> lists;
   for (CellIndex l = Cdr(args); IsPair(l); l = Cdr(l))
-    lists.push_back(CompileExpr(out, Car(l), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent));
+    lists.push_back(CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(l), NewSlot));
 
   CellIndex fn = Car(args);
   CellIndex quoted = QuotedDatum(fn);
@@ -129,32 +130,32 @@ QVR_FORM_HANDLER(CompileMapcar) {
     callee = special ? special : BuiltinCName(id);
   }
   if (callee.empty()) { // not a built-in, or one without a runtime function (special)
-    c = CompileSubform(out, fn, NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
+    c = CompileSubform(cx.At(cx.depth + 1, cx.indent), fn, NewSlot);
     variant = WrapsLambda(fn) ? MapDirect : MapTested;
   }
 
-  int r = target < 0 ? AllocSlot(stackBits, stackHigh) : target;
-  int t = AllocSlot(stackBits, stackHigh);
-  EmitBreakpoint(BI_Mapcar, out, indent, depth, SymbolLine(Car(expr)));
+  int r = ResultSlot(cx, target);
+  int t = AllocSlot(cx.stackBits, cx.stackHigh);
+  EmitBreakpoint(BI_Mapcar, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
   bool wanted = target != NoValue;
-  int lv = indent;
+  int lv = cx.indent;
   if (wanted) {
-    FormLine(out, indent, "stack [%d] = NULL;", r);
-    FormLine(out, indent, "{");
-    FormLine(out, indent + 1, "SymExp* tail = stack+%d;", r);
-    lv = indent + 1;
+    FormLine(cx.out, cx.indent, "stack [%d] = NULL;", r);
+    FormLine(cx.out, cx.indent, "{");
+    FormLine(cx.out, cx.indent + 1, "SymExp* tail = stack+%d;", r);
+    lv = cx.indent + 1;
   }
 
   // The loop head may span lines: no periodic ERRORCHECK inside it.
   SuppressErrorCheck();
-  FormLine(out, lv, "while (");
+  FormLine(cx.out, lv, "while (");
   for (size_t k = 0; k < lists.size(); ++k) {
-    if (k > 0) FormLine(out, lv + 2, "&& ");
-    EmitFormat(out, "%s != NULL", ArgumentText(lists[k]).c_str());
+    if (k > 0) FormLine(cx.out, lv + 2, "&& ");
+    EmitFormat(cx.out, "%s != NULL", ArgumentText(lists[k]).c_str());
   }
-  std::fputs(") {", out);
+  std::fputs(") {", cx.out);
   ResumeErrorCheck();
-  EmitErrorCheck(out, lv + 1);
+  EmitErrorCheck(cx.out, lv + 1);
 
   std::string elements; // "x, " for each list's current element
   for (int slot : lists)
@@ -163,50 +164,50 @@ QVR_FORM_HANDLER(CompileMapcar) {
   std::string function = "GetFunction (stack [" + std::to_string(c) + "])";
   switch (variant) {
     case MapDirect:
-      FormLine(out, lv + 1, "stack [%d] = %s (%sEndArgList);", t, function.c_str(),
+      FormLine(cx.out, lv + 1, "stack [%d] = %s (%sEndArgList);", t, function.c_str(),
                elements.c_str());
       break;
     case MapTested:
-      FormLine(out, lv + 1, "if (IsFunction (stack [%d])) {", c);
-      FormLine(out, lv + 2, "stack [%d] = %s (%sEndArgList);", t, function.c_str(),
+      FormLine(cx.out, lv + 1, "if (IsFunction (stack [%d])) {", c);
+      FormLine(cx.out, lv + 2, "stack [%d] = %s (%sEndArgList);", t, function.c_str(),
                elements.c_str());
-      FormLine(out, lv + 1, "} else {");
-      FormLine(out, lv + 2, "stack [%d] = LSP_List (stack [%d], %sEndArgList);", t, c,
+      FormLine(cx.out, lv + 1, "} else {");
+      FormLine(cx.out, lv + 2, "stack [%d] = LSP_List (stack [%d], %sEndArgList);", t, c,
                elements.c_str());
-      FormLine(out, lv + 2, "stack [%d] = LSP_Eval (stack [%d], NULL);", t, t);
-      FormLine(out, lv + 1, "}");
+      FormLine(cx.out, lv + 2, "stack [%d] = LSP_Eval (stack [%d], NULL);", t, t);
+      FormLine(cx.out, lv + 1, "}");
       break;
     case MapSpecialForm:
-      FormLine(out, lv + 1, "stack [%d] = LSP_List (%sExprPtr, %sEndArgList);", t,
+      FormLine(cx.out, lv + 1, "stack [%d] = LSP_List (%sExprPtr, %sEndArgList);", t,
                callee.c_str(), elements.c_str());
-      FormLine(out, lv + 1, "stack [%d] = LSP_Eval (stack [%d], NULL);", t, t);
+      FormLine(cx.out, lv + 1, "stack [%d] = LSP_Eval (stack [%d], NULL);", t, t);
       break;
     case MapBuiltin:
-      FormLine(out, lv + 1, "stack [%d] = %s (%sEndArgList);", t, callee.c_str(),
+      FormLine(cx.out, lv + 1, "stack [%d] = %s (%sEndArgList);", t, callee.c_str(),
                elements.c_str());
       break;
   }
   if (wanted) {
-    FormLine(out, lv + 1, "*tail=LSP_Cons(stack[%d], EndArgList);", t);
-    FormLine(out, lv + 1, "tail=&((*tail)->Cell.Cons.Cdr);");
+    FormLine(cx.out, lv + 1, "*tail=LSP_Cons(stack[%d], EndArgList);", t);
+    FormLine(cx.out, lv + 1, "tail=&((*tail)->Cell.Cons.Cdr);");
   }
   for (int slot : lists) {
     if (slot >= 0)
-      FormLine(out, lv + 1, "stack [%d] = stack [%d]->Cell.Cons.Cdr;", slot, slot);
+      FormLine(cx.out, lv + 1, "stack [%d] = stack [%d]->Cell.Cons.Cdr;", slot, slot);
     else
-      EmitNewLine(out, lv + 1); // a constant nil list has no rest to step to
+      EmitNewLine(cx.out, lv + 1); // a constant nil list has no rest to step to
   }
-  FormLine(out, lv, "} // mapcar ");
-  if (wanted) FormLine(out, indent, "} // mapcar ");
+  FormLine(cx.out, lv, "} // mapcar ");
+  if (wanted) FormLine(cx.out, cx.indent, "} // mapcar ");
 
-  for (int slot : lists) FreeSlot(stackBits, slot);
-  FreeSlot(stackBits, c);
-  FreeSlot(stackBits, t);
+  for (int slot : lists) FreeSlot(cx.stackBits, slot);
+  FreeSlot(cx.stackBits, c);
+  FreeSlot(cx.stackBits, t);
   int result = r;
   if (!wanted) {
-    FreeSlot(stackBits, r);
+    FreeSlot(cx.stackBits, r);
     result = NoValue;
   }
-  EmitDebugResult(result, out, indent);
+  EmitDebugResult(result, cx.out, cx.indent);
   return result;
 }

@@ -19,29 +19,26 @@ static void RetakeSlot(SlotBitmap* bits, int slot) {
 
 // The slot that receives the value of the last body form. A body that never
 // runs must still leave nil there, so it is taken and cleared before the loop.
-static int ClearedValueSlot(FILE* out, int target, SlotBitmap* stackBits, int* stackHigh,
-                            int indent) {
+static int ClearedValueSlot(const FormContext& cx, int target) {
   if (target == NoValue) return NoValue;
-  int v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-  FormLine(out, indent, "stack [%d] = NULL;", v);
+  int v = ResultSlot(cx, target);
+  FormLine(cx.out, cx.indent, "stack [%d] = NULL;", v);
   return v;
 }
 
 // Body forms of a loop: all but the last for effect (keep: a returned slot
 // that equals keep is not released), the last into target. Returns the
 // last form's result, or NoResult for an empty body.
-static int CompileLoopBody(FILE* out, CellIndex body, int target, int keep, SlotBitmap* stackBits,
-                           int* stackHigh, SlotBitmap* intBits, int* intHigh, NameList* globals,
-                           NameList* own, NameList* refs, int depth, int indent) {
+static int CompileLoopBody(const FormContext& cx, CellIndex body, int target, int keep) {
   if (!IsPair(body)) return NoResult;
   for (; IsPair(Cdr(body)); body = Cdr(body)) {
-    int r = CompileExpr(out, Car(body), NoValue, QVR_FORM_CONTEXT, depth, indent);
-    if (r != keep) FreeSlot(stackBits, r);
+    int r = CompileExpr(cx, Car(body), NoValue);
+    if (r != keep) FreeSlot(cx.stackBits, r);
   }
-  return CompileSubform(out, Car(body), target, QVR_FORM_CONTEXT, depth, indent);
+  return CompileSubform(cx, Car(body), target);
 }
 
-QVR_FORM_HANDLER(CompileWhile) {
+int CompileWhile(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   bool hasTest = IsPair(args);
   CellIndex test = hasTest ? Car(args) : NilCell;
@@ -49,71 +46,69 @@ QVR_FORM_HANDLER(CompileWhile) {
   // A missing test never holds; a constant one always does. Neither has code.
   bool constant = !hasTest || IsConstantAtom(test);
   int t = NoResult;
-  if (!constant) t = CompileSubform(out, test, NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
+  if (!constant) t = CompileSubform(cx.At(cx.depth + 1, cx.indent), test, NewSlot);
   int v = constant ? NoValue : t;
   bool hasBody = IsPair(body);
-  int bodyTarget = hasBody ? ClearedValueSlot(out, target, stackBits, stackHigh, indent) : target;
+  int bodyTarget = hasBody ? ClearedValueSlot(cx, target) : target;
   if (!hasTest)
-    FormLine(out, indent, "while (nil) {");
+    FormLine(cx.out, cx.indent, "while (nil) {");
   else if (constant)
-    FormLine(out, indent, "while (t) {");
+    FormLine(cx.out, cx.indent, "while (t) {");
   else
-    FormLine(out, indent, "while (GetBoolean (stack [%d])) {", t);
-  EmitBreakpoint(BI_While, out, indent + 1, depth, SymbolLine(Car(expr)));
-  EmitErrorCheck(out, indent + 1);
-  if (hasBody)
-    v = CompileLoopBody(out, body, bodyTarget, target, QVR_FORM_CONTEXT, depth + 1, indent + 1);
+    FormLine(cx.out, cx.indent, "while (GetBoolean (stack [%d])) {", t);
+  EmitBreakpoint(BI_While, cx.out, cx.indent + 1, cx.depth, SymbolLine(Car(expr)));
+  EmitErrorCheck(cx.out, cx.indent + 1);
+  if (hasBody) v = CompileLoopBody(cx.At(cx.depth + 1, cx.indent + 1), body, bodyTarget, target);
   if (!constant) {
-    FormLine(out, indent + 1, "// recalculate WHILE control value");
-    FreeSlot(stackBits, t);
-    CompileSubform(out, test, t, QVR_FORM_CONTEXT, depth + 1, indent + 1);
-    RetakeSlot(stackBits, t); // still the loop's test, and maybe its value
+    FormLine(cx.out, cx.indent + 1, "// recalculate WHILE control value");
+    FreeSlot(cx.stackBits, t);
+    CompileSubform(cx.At(cx.depth + 1, cx.indent + 1), test, t);
+    RetakeSlot(cx.stackBits, t); // still the loop's test, and maybe its value
   }
-  FormLine(out, indent, "} // while ");
+  FormLine(cx.out, cx.indent, "} // while ");
   if (!hasBody && target != NoValue && (constant || target >= 0)) {
     // The loop only ends when its test is nil, so nil is its value.
-    v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-    FormLine(out, indent, "stack [%d] = NULL;", v);
+    v = ResultSlot(cx, target);
+    FormLine(cx.out, cx.indent, "stack [%d] = NULL;", v);
   }
   // In a recalculated test the target is free, so t may be that very slot.
-  if (!constant && v != t) FreeSlot(stackBits, t);
-  EmitDebugResult(v, out, indent);
+  if (!constant && v != t) FreeSlot(cx.stackBits, t);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
-QVR_FORM_HANDLER(CompileRepeat) {
+int CompileRepeat(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args)) {
     ReportError(E_FormArguments, "Repeat");
     return NoResult;
   }
-  int i = AllocSlot(intBits, intHigh);
-  int c = CompileSubform(out, Car(args), target == NoValue ? NewSlot : target, QVR_FORM_CONTEXT,
-                         depth + 1, indent);
+  int i = AllocSlot(cx.intBits, cx.intHigh);
+  int c = CompileSubform(cx.At(cx.depth + 1, cx.indent), Car(args),
+                         target == NoValue ? NewSlot : target);
   int v = c;
   CellIndex body = Cdr(args);
   // With a target slot the count lands there, so the value is defined anyway.
-  int bodyTarget = target == NewSlot && IsPair(body)
-                       ? ClearedValueSlot(out, target, stackBits, stackHigh, indent)
-                       : target;
-  FormLine(out, indent, "for (intStack [%d] = GetNumber (stack [%d]); intStack [%d] > 0; intStack [%d] --) {",
-           i, c, i, i);
-  EmitErrorCheck(out, indent + 1);
-  EmitBreakpoint(BI_Repeat, out, indent + 1, depth, SymbolLine(Car(expr)));
+  int bodyTarget = target == NewSlot && IsPair(body) ? ClearedValueSlot(cx, target) : target;
+  FormLine(cx.out, cx.indent,
+           "for (intStack [%d] = GetNumber (stack [%d]); intStack [%d] > 0; intStack [%d] --) {", i,
+           c, i, i);
+  EmitErrorCheck(cx.out, cx.indent + 1);
+  EmitBreakpoint(BI_Repeat, cx.out, cx.indent + 1, cx.depth, SymbolLine(Car(expr)));
   if (IsPair(body))
-    v = CompileLoopBody(out, body, bodyTarget, NoResult, QVR_FORM_CONTEXT, depth + 1, indent + 1);
-  FormLine(out, indent, "} /* for */");
-  FreeSlot(intBits, i);
-  if (c != v) FreeSlot(stackBits, c);
+    v = CompileLoopBody(cx.At(cx.depth + 1, cx.indent + 1), body, bodyTarget, NoResult);
+  FormLine(cx.out, cx.indent, "} /* for */");
+  FreeSlot(cx.intBits, i);
+  if (c != v) FreeSlot(cx.stackBits, c);
   if (target == NoValue) {
-    FreeSlot(stackBits, v);
+    FreeSlot(cx.stackBits, v);
     v = NoValue;
   }
-  EmitDebugResult(v, out, indent);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
-QVR_FORM_HANDLER(CompileForeach) {
+int CompileForeach(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
   if (!IsPair(args) || !IsPair(Cdr(args))) {
     ReportError(E_FormArguments, "ForEach");
@@ -125,30 +120,30 @@ QVR_FORM_HANDLER(CompileForeach) {
     return NoResult;
   }
   const std::string id = SymbolIdentifier(var);
-  RegisterGlobalRef(id, SymbolName(var), own, globals, refs, 1);
-  int w = CompileSubform(out, Car(Cdr(args)), NewSlot, QVR_FORM_CONTEXT, depth + 1, indent);
+  RegisterGlobalRef(id, SymbolName(var), cx.own, cx.globals, cx.refs, 1);
+  int w = CompileSubform(cx.At(cx.depth + 1, cx.indent), Car(Cdr(args)), NewSlot);
   int v = w;
   CellIndex body = Cdr(Cdr(args));
-  int bodyTarget =
-      IsPair(body) ? ClearedValueSlot(out, target, stackBits, stackHigh, indent) : target;
-  FormLine(out, indent, "InsTmpLocal (AtomList, %s);", id.c_str());
-  EmitBreakpoint(BI_Foreach, out, indent, depth, SymbolLine(Car(expr)));
-  FormLine(out, indent, "while (stack [%d] != NULL) {", w);
-  EmitErrorCheck(out, indent + 1);
-  FormLine(out, indent + 1, "PutLocal (AtomList, %s, stack [%d]->Cell.Cons.Car);", id.c_str(), w);
-  FormLine(out, indent + 1, "stack [%d] = stack [%d]->Cell.Cons.Cdr;", w, w);
+  int bodyTarget = IsPair(body) ? ClearedValueSlot(cx, target) : target;
+  FormLine(cx.out, cx.indent, "InsTmpLocal (AtomList, %s);", id.c_str());
+  EmitBreakpoint(BI_Foreach, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
+  FormLine(cx.out, cx.indent, "while (stack [%d] != NULL) {", w);
+  EmitErrorCheck(cx.out, cx.indent + 1);
+  FormLine(cx.out, cx.indent + 1, "PutLocal (AtomList, %s, stack [%d]->Cell.Cons.Car);", id.c_str(),
+           w);
+  FormLine(cx.out, cx.indent + 1, "stack [%d] = stack [%d]->Cell.Cons.Cdr;", w, w);
   if (IsPair(body))
-    v = CompileLoopBody(out, body, bodyTarget, target, QVR_FORM_CONTEXT, depth + 1, indent + 1);
-  FormLine(out, indent, "}");
-  FormLine(out, indent, "DelLocal (AtomList, %s);", id.c_str());
+    v = CompileLoopBody(cx.At(cx.depth + 1, cx.indent + 1), body, bodyTarget, target);
+  FormLine(cx.out, cx.indent, "}");
+  FormLine(cx.out, cx.indent, "DelLocal (AtomList, %s);", id.c_str());
   if (!IsPair(body) && target >= 0) {
     // The list slot ends as NULL; the caller wants nil in its own slot.
     v = target;
-    FormLine(out, indent, "stack [%d] = NULL;", v);
+    FormLine(cx.out, cx.indent, "stack [%d] = NULL;", v);
   }
   // In a recalculated test the target is free, so w may be that very slot.
-  if (w != v) FreeSlot(stackBits, w);
-  EmitDebugResult(v, out, indent);
+  if (w != v) FreeSlot(cx.stackBits, w);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
@@ -165,15 +160,14 @@ bool IsVlaxForName(const std::string& name) {
 // variable and the body once, as arguments; instead the whole form goes as
 // data to eval, which runs the runtime's loop. Locals live in their atoms,
 // so the body sees the function's variables as compiled code would.
-QVR_FORM_HANDLER(CompileVlaxFor) {
-  (void)intBits, (void)intHigh, (void)depth;
-  int v = CompileQuoted(out, expr, target == NoValue ? NewSlot : target, stackBits, stackHigh,
-                        own, globals, refs, indent);
-  FormLine(out, indent, "stack [%d] = LSP_Eval (stack [%d], EndArgList);", v, v);
+int CompileVlaxFor(const FormContext& cx, CellIndex expr, int target) {
+  int v = CompileQuoted(cx.out, expr, target == NoValue ? NewSlot : target, cx.stackBits,
+                        cx.stackHigh, cx.own, cx.globals, cx.refs, cx.indent);
+  FormLine(cx.out, cx.indent, "stack [%d] = LSP_Eval (stack [%d], EndArgList);", v, v);
   if (target == NoValue) {
-    FreeSlot(stackBits, v);
+    FreeSlot(cx.stackBits, v);
     return NoValue;
   }
-  EmitDebugResult(v, out, indent);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }

@@ -14,14 +14,12 @@ void FormLine(FILE* out, int indent, const char* format, ...) {
   va_end(args);
 }
 
-int CompileSubform(FILE* out, CellIndex expr, int target, SlotBitmap* stackBits, int* stackHigh,
-                   SlotBitmap* intBits, int* intHigh, NameList* globals, NameList* own,
-                   NameList* refs, int depth, int indent) {
-  int r = CompileExpr(out, expr, target, QVR_FORM_CONTEXT, depth, indent);
+int CompileSubform(const FormContext& cx, CellIndex expr, int target) {
+  int r = CompileExpr(cx, expr, target);
   if (target == NoValue || r >= 0) return r;
   // No slot holds the value: the generated code must not read an unset one.
-  int slot = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-  FormLine(out, indent, "stack [%d] = NULL;", slot);
+  int slot = ResultSlot(cx, target);
+  FormLine(cx.out, cx.indent, "stack [%d] = NULL;", slot);
   return slot;
 }
 
@@ -33,57 +31,58 @@ int ListLength(CellIndex list) {
 
 bool IsNamedSymbol(CellIndex cell) { return cell != NilCell && Kind(cell) == Symbol; }
 
-QVR_FORM_HANDLER(CompileProgn) {
-  FormLine(out, indent, "{/* progn */");
-  EmitBreakpoint(BI_Progn, out, indent + 1, depth, SymbolLine(Car(expr)));
+int CompileProgn(const FormContext& cx, CellIndex expr, int target) {
+  FormLine(cx.out, cx.indent, "{/* progn */");
+  EmitBreakpoint(BI_Progn, cx.out, cx.indent + 1, cx.depth, SymbolLine(Car(expr)));
   int v = NoValue;
   CellIndex forms = Cdr(expr);
   if (!IsPair(forms)) {
     if (target != NoValue) {
-      v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-      FormLine(out, indent + 1, "stack [%d] = NULL;", v);
+      v = ResultSlot(cx, target);
+      FormLine(cx.out, cx.indent + 1, "stack [%d] = NULL;", v);
     }
   } else {
     for (; IsPair(Cdr(forms)); forms = Cdr(forms)) {
-      int r = CompileExpr(out, Car(forms), NoValue, QVR_FORM_CONTEXT, depth + 1, indent + 1);
-      if (r != target) FreeSlot(stackBits, r);
+      int r = CompileExpr(cx.At(cx.depth + 1, cx.indent + 1), Car(forms), NoValue);
+      if (r != target) FreeSlot(cx.stackBits, r);
     }
-    v = CompileSubform(out, Car(forms), target, QVR_FORM_CONTEXT, depth + 1, indent + 1);
+    v = CompileSubform(cx.At(cx.depth + 1, cx.indent + 1), Car(forms), target);
   }
-  FormLine(out, indent, "} /* progn */");
+  FormLine(cx.out, cx.indent, "} /* progn */");
   if (target == NoValue) {
-    FreeSlot(stackBits, v);
+    FreeSlot(cx.stackBits, v);
     v = NoValue;
   }
-  EmitDebugResult(v, out, indent);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
-QVR_FORM_HANDLER(CompileCommand) {
-  EmitBreakpoint(BI_Command, out, indent, depth, SymbolLine(Car(expr)));
+int CompileCommand(const FormContext& cx, CellIndex expr, int target) {
+  EmitBreakpoint(BI_Command, cx.out, cx.indent, cx.depth, SymbolLine(Car(expr)));
   int a = target >= 0 ? target : NewSlot;
   CellIndex args = Cdr(expr);
-  if (!IsPair(args)) FormLine(out, indent, "LSP_Command (EndArgList);");
+  if (!IsPair(args)) FormLine(cx.out, cx.indent, "LSP_Command (EndArgList);");
   for (; IsPair(args); args = Cdr(args)) {
-    int r = CompileExpr(out, Car(args), a, QVR_FORM_CONTEXT, depth + 1, indent);
+    int r = CompileExpr(cx.At(cx.depth + 1, cx.indent), Car(args), a);
     if (r == NilConstant)
-      FormLine(out, indent, "LSP_Command(NULL, EndArgList);");
+      FormLine(cx.out, cx.indent, "LSP_Command(NULL, EndArgList);");
     else if (r >= 0)
-      FormLine(out, indent, "LSP_Command(stack [%d], EndArgList);", r);
+      FormLine(cx.out, cx.indent, "LSP_Command(stack [%d], EndArgList);", r);
     // any other code (inline text, an error) gave no value to pass on
-    if (target < 0) FreeSlot(stackBits, r);
+    if (target < 0) FreeSlot(cx.stackBits, r);
   }
   int v = NoValue;
   if (target != NoValue) {
-    v = target == NewSlot ? AllocSlot(stackBits, stackHigh) : target;
-    FormLine(out, indent, "stack [%d] = NULL; // ?", v);
+    v = ResultSlot(cx, target);
+    FormLine(cx.out, cx.indent, "stack [%d] = NULL; // ?", v);
   }
-  EmitDebugResult(v, out, indent);
+  EmitDebugResult(v, cx.out, cx.indent);
   return v;
 }
 
-QVR_FORM_HANDLER(CompileInline) {
+int CompileInline(const FormContext& cx, CellIndex expr, int target) {
   CellIndex args = Cdr(expr);
-  if (IsPair(args) && Kind(Car(args)) == String) std::fprintf(out, "\n    %s", CellText(Car(args)).c_str());
+  if (IsPair(args) && Kind(Car(args)) == String)
+    std::fprintf(cx.out, "\n    %s", CellText(Car(args)).c_str());
   return NoResult;
 }

@@ -60,8 +60,10 @@ std::string CompileSnippet(const std::string& text, int target, SnippetFunction*
   if (!fn) fn = &local;
   CellIndex form = ReadSnippet(text);
   FILE* out = std::tmpfile();
-  int r = CompileExpr(out, form, target, &fn->stackBits, &fn->stackHigh, &fn->intBits,
-                      &fn->intHigh, &ModuleGlobals, &fn->own, &fn->refs, depth, indent);
+  const FormContext cx = {out,          &fn->stackBits, &fn->stackHigh, &fn->intBits,
+                          &fn->intHigh, &ModuleGlobals, &fn->own,       &fn->refs,
+                          depth,        indent};
+  int r = CompileExpr(cx, form, target);
   if (result) *result = r;
   std::string s;
   std::rewind(out);
