@@ -113,7 +113,7 @@ TEST(DrawingFile, EntitiesTablesAndVariablesAsTheProgramSeesThem) {
       {"(entmake '((0 . \"POINT\") (10 0.0 0.0 0.0))) (> (atoi (cdr (assoc 5 (entget (entlast))))) 0)", "T"},
       {"(getvar \"DBMOD\")", "1"},
   };
-  for (auto& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(DrawingFile, LaterVersionsKeepMarkersAndNameOwnersByEntityName) {

@@ -15,15 +15,6 @@ struct Case {
   const char* result;
 };
 
-void ExpectValues(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i) EXPECT_EQ(Value(cases[i].source), cases[i].result) << cases[i].source;
-}
-
-void ExpectTranscripts(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    EXPECT_EQ(Transcript(cases[i].source), cases[i].result) << cases[i].source;
-}
-
 const char* const kSetup =
     "(setq acad (vlax-get-acad-object) doc (vla-get-activedocument acad)"
     " ms (vla-get-modelspace doc))";
@@ -64,7 +55,7 @@ TEST(Objects, VariantsAndSafearrays) {
       {"(vlax-variant-type (vlax-3d-point 1 2))", "8197"},
       {"(list :vlax-true :vlax-false acByLayer)", "(:VLAX-TRUE :VLAX-FALSE 256)"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   const Case errors[] = {
       {"(vlax-safearray-get-element sa 4)", "; error: Automation Error. Invalid index\n"},
       {"(vlax-safearray-put-element sa 0 \"x\")",
@@ -73,7 +64,7 @@ TEST(Objects, VariantsAndSafearrays) {
       {"(vlax-variant-value 5)", "; error: bad argument type: variantp 5\n"},
       {"(vlax-safearray->list '(1 2))", "; error: bad argument type: safearrayp (1 2)\n"},
   };
-  ExpectTranscripts(errors, sizeof errors / sizeof errors[0]);
+  ExpectEach(Transcript, errors);
 }
 
 TEST(Objects, EntityPropertiesAreItsGroups) {
@@ -120,7 +111,7 @@ TEST(Objects, EntityPropertiesAreItsGroups) {
       {"(vlax-get o 'Visible)", "-1"},
       {"(vla-put-visible o :vlax-false) (cdr (assoc 60 (entget e)))", "1"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   const Case errors[] = {
       {"(vla-get-radius o)", "; error: ActiveX Server returned the error: unknown name: Radius\n"},
       {"(vlax-get-property o 'NoSuchThing)",
@@ -133,7 +124,7 @@ TEST(Objects, EntityPropertiesAreItsGroups) {
       {"(vlax-ename->vla-object \"x\")", "; error: bad argument type: lentityp \"x\"\n"},
       {"(vla-get-layer 5)", "; error: bad argument type: VLA-OBJECT 5\n"},
   };
-  ExpectTranscripts(errors, sizeof errors / sizeof errors[0]);
+  ExpectEach(Transcript, errors);
 }
 
 TEST(Objects, DocumentCollectionsAndMethods) {
@@ -189,7 +180,7 @@ TEST(Objects, DocumentCollectionsAndMethods) {
       // deleting: the entity is gone from the drawing
       {"(vla-delete c2) (list (vlax-erased-p c2) (entget (vlax-vla-object->ename c2)))", "(T nil)"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   const Case errors[] = {
       {"(vla-item layers \"NO-SUCH-LAYER\")", "; error: Automation Error. Key not found\n"},
       {"(vla-item layers 10000)", "; error: Automation Error. Invalid index\n"},
@@ -209,7 +200,7 @@ TEST(Objects, DocumentCollectionsAndMethods) {
       {"(vlax-create-object \"Scripting.FileSystemObject\")",
        "; error: vlax-create-object: not available on this host\n"},
   };
-  ExpectTranscripts(errors, sizeof errors / sizeof errors[0]);
+  ExpectEach(Transcript, errors);
 }
 
 TEST(Objects, CurvesMeasureLinesArcsCirclesAndPolylines) {
@@ -264,7 +255,7 @@ TEST(Objects, CurvesMeasureLinesArcsCirclesAndPolylines) {
        "(3.0 12.5)"},
       {"(vla-get-area (vlax-ename->vla-object sq))", "12.5"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   Value("(entmake '((0 . \"TEXT\") (8 . \"CRV\") (10 1.0 2.0 0.0) (40 . 2.5) (1 . \"no curve\")))");
   EXPECT_NE(Transcript("(vlax-curve-getStartPoint (entlast))").find("; error: bad argument type: AcDbCurve"),
             std::string::npos);
@@ -284,7 +275,7 @@ TEST(Objects, LdataKeepsLispDataWithTheDrawing) {
       {"(vlax-ldata-put le \"tag\" 42) (vlax-ldata-get (vlax-ename->vla-object le) \"tag\")", "42"},
       {"(vlax-ldata-test (vlax-get-acad-object))", "nil"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   EXPECT_EQ(Transcript("(vlax-ldata-put \"LDTEST\" \"k\" (vlax-get-acad-object))"),
             "; error: bad argument type: lisp data #<VLA-OBJECT IAcadApplication 0000000000000000>\n");
 }
