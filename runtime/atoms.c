@@ -34,8 +34,7 @@ static unsigned FoldedHash (const char *name)
 	unsigned h = 5381;
 	for (; *name; ++name) {
 		unsigned c = (unsigned char) *name;
-		if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-		h = h * 33 + c;
+		h = h * 33 + (unsigned) FoldCase ((int) c);
 	}
 	return h;
 }
@@ -84,7 +83,7 @@ int InternAtom (const char *name)
 	HashTable *row = &AtomList [a];
 	char *copy = LispStrdup (name);
 	for (char *p = copy; *p; ++p)
-		if (*p >= 'A' && *p <= 'Z') *p += 'a' - 'A';
+		*p = (char) FoldCase ((unsigned char) *p);
 	row->Name = copy;
 	row->Value = NULL;
 	row->Builtin = NULL;

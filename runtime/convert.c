@@ -7,7 +7,6 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
-#include <strings.h>
 
 #include "lisp.h"
 #include "drawing/drawing.h"
@@ -599,7 +598,7 @@ static int NameIn (const char *names, const char *name, size_t length)
 	for (const char *p = names;;) {
 		const char *bar = strchr (p, '|');
 		size_t n = bar ? (size_t) (bar - p) : strlen (p);
-		if (n == length && strncasecmp (p, name, n) == 0) return 1;
+		if (n == length && StringCompareFoldN (p, name, n) == 0) return 1;
 		if (!bar) return 0;
 		p = bar + 1;
 	}
@@ -627,7 +626,7 @@ static int FindUnit (const char *text, Unit *unit)
 	const char *base = name;
 	for (size_t i = 0; i < sizeof prefixes / sizeof prefixes [0]; ++i) {
 		size_t w = strlen (prefixes [i].word);
-		if (strncasecmp (name, prefixes [i].word, w) == 0) {
+		if (StringCompareFoldN (name, prefixes [i].word, w) == 0) {
 			power = prefixes [i].power;
 			base = name + w;
 			break;

@@ -39,7 +39,7 @@ static int AddFoldedEntry (TextBuffer *b, const char *dir, const char *part)
 	struct dirent *e;
 	if (d == NULL) return 0;
 	while ((e = readdir (d)) != NULL) {
-		if (strcasecmp (e->d_name, part) == 0) {
+		if (SameName (e->d_name, part)) {
 			TextAddString (b, e->d_name);
 			closedir (d);
 			return 1;
@@ -491,7 +491,7 @@ SymExp Fn_Getenv (int argc, SymExp *argv)
 	if (value) return MakeString (value);
 	size_t n = strlen (name);
 	for (char **e = environ; n > 0 && *e; ++e)
-		if (strncasecmp (*e, name, n) == 0 && (*e) [n] == '=') return MakeString (*e + n + 1);
+		if (StringCompareFoldN (*e, name, n) == 0 && (*e) [n] == '=') return MakeString (*e + n + 1);
 	return NULL;
 }
 

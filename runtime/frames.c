@@ -81,11 +81,6 @@ void LeaveFrame (void)
 	if (Depth > 0) --Depth;
 }
 
-int FrameDepth (void)
-{
-	return Depth;
-}
-
 void ResetFrames (void)
 {
 	Depth = 0;

@@ -196,7 +196,6 @@ int IsTraced (SymExp symbol);
    limit it reports the AutoLISP error and gives 0. */
 int EnterFrame (void);
 void LeaveFrame (void);
-int FrameDepth (void);
 void ResetFrames (void);			/* command boundary */
 extern int FrameLimit;
 
@@ -231,7 +230,12 @@ void ResetReturned (void);
 
 /* ---- Strings ----------------------------------------------------------- */
 
+/* Names compare without case on ASCII letters only, whatever the locale:
+   these are the one fold, comparison and equality the library uses. */
+static inline int FoldCase (int c) { return c >= 'A' && c <= 'Z' ? c + 'a' - 'A' : c; }
 int StringCompareFold (const char *a, const char *b);	/* strcasecmp on ASCII */
+int StringCompareFoldN (const char *a, const char *b, size_t n);	/* strncasecmp on ASCII */
+int SameName (const char *a, const char *b);		/* StringCompareFold (a, b) == 0 */
 /* The decimal number at the start of text ([+-]digits[.digits][e[+-]digits],
    no hexadecimal, infinity or NaN spellings): the characters it takes, 0
    when there is none; its value in *value. */

@@ -301,12 +301,21 @@ void TextPrintf (TextBuffer *b, const char *format, ...)
 	TextAdd (b, big, (size_t) n);
 }
 
-int StringCompareFold (const char *a, const char *b)
+int StringCompareFoldN (const char *a, const char *b, size_t n)
 {
-	for (;; ++a, ++b) {
-		int ca = (unsigned char) *a, cb = (unsigned char) *b;
-		if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
-		if (cb >= 'A' && cb <= 'Z') cb += 'a' - 'A';
+	for (; n > 0; --n, ++a, ++b) {
+		int ca = FoldCase ((unsigned char) *a), cb = FoldCase ((unsigned char) *b);
 		if (ca != cb || ca == 0) return ca - cb;
 	}
+	return 0;
+}
+
+int StringCompareFold (const char *a, const char *b)
+{
+	return StringCompareFoldN (a, b, (size_t) -1);
+}
+
+int SameName (const char *a, const char *b)
+{
+	return StringCompareFold (a, b) == 0;
 }

@@ -255,7 +255,7 @@ static int MatchName (const char *pattern, const char *name)
 			}
 		}
 		if (*name == '\0') return 0;
-		if (*pattern != '?' && tolower ((unsigned char) *pattern) != tolower ((unsigned char) *name)) return 0;
+		if (*pattern != '?' && FoldCase ((unsigned char) *pattern) != FoldCase ((unsigned char) *name)) return 0;
 	}
 	return *name == '\0';
 }

@@ -95,11 +95,6 @@ SymExp Fn_Vl_string_position (int argc, SymExp *argv)
 	return hit ? MakeNumber ((int) (hit - text)) : NULL;
 }
 
-static int Fold (int c, int ignoreCase)
-{
-	return ignoreCase && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
-
 /* (vl-string-mismatch s1 s2 [pos1 pos2 ignore-case]): the length of the
    common prefix from the positions given. */
 SymExp Fn_Vl_string_mismatch (int argc, SymExp *argv)
@@ -111,7 +106,7 @@ SymExp Fn_Vl_string_mismatch (int argc, SymExp *argv)
 		return NULL;
 	int fold = argc == 5 && argv [4] != NULL, n = 0;
 	for (a += from1, b += from2; a [n] && b [n]; ++n)
-		if (Fold ((unsigned char) a [n], fold) != Fold ((unsigned char) b [n], fold)) break;
+		if (fold ? FoldCase ((unsigned char) a [n]) != FoldCase ((unsigned char) b [n]) : a [n] != b [n]) break;
 	return MakeNumber (n);
 }
 

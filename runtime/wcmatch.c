@@ -8,17 +8,12 @@
 #include "lisp.h"
 #include "wcmatch.h"
 
-static int Lower (int c)
-{
-	return c >= 'A' && c <= 'Z' ? c + 'a' - 'A' : c;
-}
-
 static int IsDigit (int c) { return c >= '0' && c <= '9'; }
 static int IsLetter (int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 static int Same (int a, int b, int fold)
 {
-	return a == b || (fold && Lower (a) == Lower (b));
+	return a == b || (fold && FoldCase (a) == FoldCase (b));
 }
 
 /* The closing bracket of a class that opens at p ('['), or NULL when it
@@ -45,7 +40,7 @@ static int InClass (const char *open, const char *close, int c, int fold)
 		if (q + 2 < close && q [1] == '-') {
 			int to = (unsigned char) q [2];
 			if ((c >= from && c <= to)
-				|| (fold && Lower (c) >= Lower (from) && Lower (c) <= Lower (to)))
+				|| (fold && FoldCase (c) >= FoldCase (from) && FoldCase (c) <= FoldCase (to)))
 				found = 1;
 			q += 2;
 		} else if (Same (c, from, fold)) {

@@ -1,5 +1,8 @@
-// Golden runs: every directory under tests/golden is one run of the real qvr.
+// Golden runs: every directory under tests/golden is one run of the real qvr,
+// named by what it shows: build_ (build files), compile_ (the C written),
+// driver_ (switches, sources, messages, exit status).
 //
+//   note            one line: the fault the case guards against
 //   args            the command-line arguments, split at white space
 //   stdin           optional: piped to qvr (answers, pager keys)
 //   env             optional: NAME=VALUE lines (the run sees only these and PATH)
@@ -57,6 +60,9 @@ class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, Run) {
   const std::string dir = std::string(QVR_TEST_DIR) + "/golden/" + GetParam();
+  const std::vector<std::string> note = Lines(ReadBytes(dir + "/note"));
+  EXPECT_EQ(note.size(), 1u) << "a case says in one line of note what fault it guards against";
+  SCOPED_TRACE(note.empty() ? "" : note[0]);
   const std::string work = MakeScratchDir();
   ASSERT_FALSE(work.empty());
   if (fs::exists(dir + "/in")) CopyTree(dir + "/in", work);

@@ -112,7 +112,6 @@ SymExp EntityList (const DrawObject *object, SymExp apps);
 int XdataSize (SymExp body);			/* bytes, as xdsize counts them */
 int MatchName (const char *text, const char *pattern);	/* wcmatch without case */
 const char *TypeOf (const DrawObject *object);		/* group 0 */
-int SameName (const char *a, const char *b);		/* names without case */
 
 /* ---- Symbol tables (tables.c) ----------------------------------------- */
 

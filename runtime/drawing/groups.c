@@ -60,11 +60,6 @@ int GroupInt (SymExp groups, int code, int otherwise)
 	return IsInt (v) ? IntValue (v) : otherwise;
 }
 
-int SameName (const char *a, const char *b)
-{
-	return StringCompareFold (a, b) == 0;
-}
-
 /* Names match without regard to case; a pattern without wildcard
    characters is a plain name. */
 int MatchName (const char *text, const char *pattern)

@@ -16,7 +16,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <strings.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,7 +34,7 @@ static int Failed;
 static struct TFUNC *FindRow (const char *name)
 {
 	for (int i = 0; i < FunctionCount; ++i)
-		if (strcasecmp (tfunc [i].Name, name) == 0) return &tfunc [i];
+		if (SameName (tfunc [i].Name, name)) return &tfunc [i];
 	return NULL;
 }
 
@@ -94,7 +93,7 @@ static void RunCommand (const char *word)
 {
 	char *name;
 	SymExp fn;
-	if (strncasecmp (word, "c:", 2) == 0) word += 2;
+	if (StringCompareFoldN (word, "c:", 2) == 0) word += 2;
 	name = LispAlloc (strlen (word) + 3);
 	strcpy (name, "c:");
 	strcat (name, word);

@@ -10,11 +10,6 @@ struct Case {
   const char* source;
   const char* result;
 };
-
-void ExpectValues(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) EXPECT_EQ(Value(c->source), c->result) << c->source;
-}
-#define EXPECT_VALUES(cases) ExpectValues(std::begin(cases), std::end(cases))
 }  // namespace
 
 TEST(Convert, RtosInEveryMode) {
@@ -67,7 +62,7 @@ TEST(Convert, RtosInEveryMode) {
       {"(rtos -0.75 5 2)", "\"-3/4\""},
       {"(rtos 1e20 5 2)", "\"100000000000000000000\""},
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
 }
 
 TEST(Convert, DistofReadsWhatRtosWritesAndWhatUsersType) {
@@ -98,7 +93,7 @@ TEST(Convert, DistofReadsWhatRtosWritesAndWhatUsersType) {
       {"(distof \"1/0\" 5)", "nil"},
       {"(distof \"1 1/\" 5)", "nil"},
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
   // Every mode reads back what rtos writes.
   for (int mode = 1; mode <= 5; ++mode) {
     std::string v = Value("(distof (rtos 1234.5625 " + std::to_string(mode) + " 4) " +
@@ -139,7 +134,7 @@ TEST(Convert, AngtosInEveryUnit) {
       {"(angtos (* 1.5 pi) 4)", "\"S\""},
       {"(angtos 1.5707 4 0)", "\"N\""},  // the bearing rounds to nothing
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
 }
 
 TEST(Convert, AngtofReadsAnglesOfEveryUnit) {
@@ -168,7 +163,7 @@ TEST(Convert, AngtofReadsAnglesOfEveryUnit) {
       {"(angtof \"45x\" 0)", "nil"},
       {"(angtof \"N 45d\" 4)", "nil"},
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
   // What angtos writes, angtof reads (one degree and a bit, every unit).
   for (int unit = 0; unit <= 4; ++unit) {
     std::string u = std::to_string(unit);
@@ -195,7 +190,7 @@ TEST(Convert, CvunitConvertsBetweenUnitsOfOneKind) {
       {"(cvunit 1 \"parsec\" \"inch\")", "nil"},
       {"(cvunit 1 \"inch\" \"gram\")", "nil"},
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
 }
 
 TEST(Convert, BadArgumentsAreAutoLispErrors) {
@@ -219,7 +214,7 @@ TEST(Convert, BadArgumentsAreAutoLispErrors) {
       {"(cvunit 1 'inch \"cm\")", "; error: bad argument type: stringp INCH\n"},
       {"(cvunit 1 \"inch\")", "; error: too few arguments\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }
 
 // The defaults and the zero and typing rules come from the drawing's
@@ -267,7 +262,7 @@ TEST(Convert, SystemVariablesShapeTheText) {
       {"(angtos 1.0 0)", "\"57.2958\""},
       {"(angtof \"57d17'45\\\"\")", "1.0"},
   };
-  EXPECT_VALUES(cases);
+  ExpectEach(Value, cases);
   Value("(setvar \"LUNITS\" 2) (setvar \"LUPREC\" 4) (setvar \"AUNITS\" 0) (setvar \"AUPREC\" 0)");
   EXPECT_EQ(Value("(list (rtos 17.5) (angtos 1.0))"), "(\"17.5000\" \"57\")");
 }

@@ -24,10 +24,6 @@ const char* const kStrip =
     "(defun strip (l) (cond ((null l) nil) ((member (caar l) '(-1 5)) (strip (cdr l)))"
     " (t (cons (car l) (strip (cdr l))))))";
 
-void ExpectAll(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i) EXPECT_EQ(Value(cases[i].source), cases[i].result) << cases[i].source;
-}
-
 // Evaluates the text with standard input reading the answers given.
 std::string WithInput(const std::string& answers, const std::string& text) {
   StartRuntime();
@@ -56,7 +52,7 @@ TEST(Drawing, SystemVariablesStartWithTheirDefaults) {
       {"(type (getvar \"millisecs\"))", "INT"},
       {"(setq t0 (getvar \"MILLISECS\")) (repeat 2000 (strcat \"a\" \"b\")) (<= t0 (getvar \"MILLISECS\"))", "T"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(Drawing, SetvarChecksNameKindAndRange) {
@@ -78,7 +74,7 @@ TEST(Drawing, SetvarChecksNameKindAndRange) {
       {"(setvar \"CLAYER\" \"NOLAYER\")", "; error: AutoCAD variable setting rejected: \"CLAYER\" \"NOLAYER\"\n"},
       {"(setvar \"LIMMIN\" '(1))", "; error: AutoCAD variable setting rejected: \"LIMMIN\" (1)\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
   EXPECT_EQ(Value("(getvar \"LUNITS\")"), "2");
 }
 
@@ -106,7 +102,7 @@ TEST(Drawing, EntmakeAndEntgetRoundTrip) {
       {"(entmake '((8 . \"TRIP\") (0 . \"LINE\") (10 0 0) (11 1 1)))", "nil"},
       {"(cdr (assoc 1 (entget (entlast))))", "\"A\""},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(Drawing, ComplexEntitiesAndBlocksWaitForTheirEnd) {
@@ -133,7 +129,7 @@ TEST(Drawing, ComplexEntitiesAndBlocksWaitForTheirEnd) {
        "\"PIN\""},
       {"(entmake '((0 . \"ENDBLK\")))", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Drawing, EntmodEntdelAndTheWalk) {
@@ -159,7 +155,7 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
       // the walk from the first entity ends at the newest
       {"(setq w (entnext)) (while (entnext w) (setq w (entnext w))) (eq w m)", "T"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 // An erased entity comes back by entdel until the drawing ends: within its
@@ -182,7 +178,7 @@ TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
        " (list (entget gone) (eq (handent h) gone) (eq (entlast) keep))",
        "(nil T T)"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   CommandBoundary();
   // looked at while deleted, it goes back at the next end of a command
   EXPECT_EQ(Value("(list (entget gone) (eq (entlast) keep) (sslength (ssget \"X\" '((8 . \"PURGE\")))))"),
@@ -193,13 +189,13 @@ TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
       {"(list (eq (entlast) gone) (cdr (assoc 11 (entget gone))) (cdr (assoc 11 (entget keep))))",
        "(T (2.0 2.0 0.0) (1.0 1.0 0.0))"},
   };
-  ExpectAll(byHandle, sizeof byHandle / sizeof byHandle[0]);
+  ExpectEach(Value, byHandle);
   CommandBoundary();
   const Case byName[] = {
       {"(list (eq (entdel tx) tx) (equal before (entget tx '(\"PACKAPP\"))))", "(T T)"},
       {"(sslength (ssget \"X\" '((8 . \"PURGE\"))))", "3"},
   };
-  ExpectAll(byName, sizeof byName / sizeof byName[0]);
+  ExpectEach(Value, byName);
 }
 
 TEST(Drawing, SsgetFilters) {
@@ -236,7 +232,7 @@ TEST(Drawing, SsgetFilters) {
       {"(-4 . \"<XOR\") (0 . \"TEXT\") (-4 . \"XOR>\")", "0"},
       {"(-4 . \"~\") (40 . 1.0)", "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(count(c.source), c.result) << c.source;
+  ExpectEach(count, cases);
   const Case others[] = {
       {"(sslength (ssget \"W\" '(-1 -1) '(11 6) '((8 . \"FILTERS\"))))", "3"},
       {"(sslength (ssget \"C\" '(4 -1) '(6 1) '((8 . \"FILTERS\"))))", "1"},
@@ -247,7 +243,7 @@ TEST(Drawing, SsgetFilters) {
       {"(cdr (assoc 0 (entget (ssname (ssget \"L\") 0))))", "\"TEXT\""},
       {"(sslength (ssget \"P\" '((0 . \"TEXT\"))))", "1"},
   };
-  ExpectAll(others, sizeof others / sizeof others[0]);
+  ExpectEach(Value, others);
 }
 
 TEST(Drawing, SelectionSetFunctions) {
@@ -264,7 +260,7 @@ TEST(Drawing, SelectionSetFunctions) {
       {"(sslength (ssget \"I\"))", "1"},
       {"(sssetfirst nil) (ssgetfirst)", "(nil nil)"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   EXPECT_EQ(Value("(ssnamex (ssadd a) 0)"), "((0 " + Value("a") + "))");
 }
 
@@ -299,7 +295,7 @@ TEST(Drawing, SymbolTables) {
        " (cdr (assoc 0 (dictnext (namedobjdict) T))) (dictsearch (namedobjdict) \"NOSUCH\"))",
        "(\"ACAD_GROUP\" \"DICTIONARY\" nil)"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(Drawing, ExtendedData) {
@@ -319,7 +315,7 @@ TEST(Drawing, ExtendedData) {
        " (assoc -3 (entget (entlast) '(\"XDAPP\")))",
        "(-3 (\"XDAPP\" (1000 . \"new\")))"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 // One trace line per command, its arguments as typed, whether the
@@ -355,7 +351,7 @@ TEST(Drawing, CommandTrace) {
       {"(command \"_.ucs\" \"_new\" \"_object\" \"L\" \"_.ucs\" \"_prev\")", "_.ucs _new _object L\n_.ucs _prev\n"},
       {"(command \"\" nil)", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Output(c.source), c.result) << c.source;
+  ExpectEach(Output, cases);
   EXPECT_EQ(Value("(list (getvar \"USERI2\") (getvar \"USERI3\") (getvar \"CLAYER\"))"), "(7 9 \"CMDLAYER\")");
   EXPECT_EQ(Value("(cdr (assoc 62 (tblsearch \"LAYER\" \"CMDLAYER\")))"), "2");
 
@@ -418,7 +414,7 @@ TEST(Drawing, CommandsChangeTheDrawing) {
       {"(command \"ARC\" '(0 0) '(1 1) '(2 0)) (strip (entget (entlast)))",  // counterclockwise from 50 to 51
        "((0 . \"ARC\") (8 . \"0\") (10 1.0 0.0 0.0) (40 . 1.0) (50 . 0.0) (51 . 3.14159))"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   // a frozen layer cannot become the current one
   EXPECT_EQ(Transcript("(setvar \"CLAYER\" \"MADE\")"),
             "; error: AutoCAD variable setting rejected: \"CLAYER\" \"MADE\"\n");
@@ -477,7 +473,7 @@ TEST(Drawing, BadInputIsAnAutoLispError) {
       {"(osnap '(0 0) 1)", "; error: bad argument type: stringp 1\n"},
       {"(osnap 1 \"end\")", "; error: bad argument type: 2D/3D point: 1\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }
 
 TEST(Drawing, Getcname) {
@@ -485,7 +481,7 @@ TEST(Drawing, Getcname) {
       {"(getcname \"zoom\")", "\"_ZOOM\""}, {"(getcname \"_ZOOM\")", "\"ZOOM\""},
       {"(getcname \"-layer\")", "\"_-LAYER\""}, {"(getcname \"nosuchcommand\")", "nil"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 // ERRNO holds the code of the last failing function, and setvar cannot set it.
@@ -500,7 +496,7 @@ TEST(Drawing, ErrnoTellsWhyAFunctionFailed) {
       {"(setq dead (entlast)) (setq deadlist (entget dead)) (entdel dead) (entmod deadlist) (getvar \"ERRNO\")",
        "31"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   EXPECT_EQ(WithInput("\n", "(entsel) (getvar \"ERRNO\")"), "52");
   EXPECT_EQ(WithInput("900,900\n", "(entsel) (getvar \"ERRNO\")"), "7");
   EXPECT_EQ(Transcript("(setvar \"ERRNO\" 5)"), "; error: AutoCAD variable setting rejected: \"ERRNO\" 5\n");

@@ -51,7 +51,7 @@ TEST(Eval, SpecialForms) {
       {"(type 'a)", "SYM"}, {"(type '(1))", "LIST"}, {"(type nil)", "nil"},
       {"(type +)", "SUBR"}, {"(type esq)", "LIST"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Eval, ApplyAndMapcarWithBuiltInsAndLambdas) {
@@ -72,7 +72,7 @@ TEST(Eval, ApplyAndMapcarWithBuiltInsAndLambdas) {
       {"(setq ef (lambda (x) (list x))) (mapcar ef '(1 2))", "((1) (2))"},
       {"(mapcar (function 1+) '(1))", ""},  // function is not AutoLISP's
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Eval, FaultsAreAutoLispErrors) {
@@ -96,7 +96,7 @@ TEST(Eval, FaultsAreAutoLispErrors) {
       {"(eval '(car 1))", "; error: bad argument type: consp 1\n"},
       {"((lambda (1) 1) 2)", "; error: bad formal argument list\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }
 
 TEST(Eval, AnErrorIsReportedOnceAndToStarError) {

@@ -163,7 +163,7 @@ TEST_F(Files, LoadFailures) {
       {"(load 5)", "; error: bad argument type: stringp 5\n"},
       {"(load)", "; error: too few arguments\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
   // An error in the file ends the load there.
   EXPECT_EQ(Transcript("(load " + Path("broken") + ")"), "; error: bad argument type: consp 5\n");
   EXPECT_EQ(Value("(list broken-a broken-b)"), "(1 nil)");

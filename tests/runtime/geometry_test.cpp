@@ -25,7 +25,7 @@ TEST(Geometry, DistanceAngleAndPolar) {
       {"(polar '(1 1) 0.785398 1.414214)", "(2.0 2.0)"},
       {"(polar '(0 0) pi 2)", "(-2.0 2.44929e-016)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Geometry, Inters) {
@@ -49,7 +49,7 @@ TEST(Geometry, Inters) {
       {"(inters '(0 0 0) '(2 2 0) '(0 2 1) '(2 0))", "(1.0 1.0)"},
       {"(inters '(0.1 0.3) '(0.2 0.6) '(0.3 0.9) '(0.4 1.2) nil)", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Geometry, TransBetweenWorldAndObjectSystems) {
@@ -66,7 +66,7 @@ TEST(Geometry, TransBetweenWorldAndObjectSystems) {
       {"(trans '(1 0 0) '(0 0.01 1) 0)", "(1.0 0.0 0.0)"},  // near the pole X is Y x N,
       {"(trans '(1 0 0) '(0 0.1 1) 0)", "(-1.0 0.0 0.0)"},  // elsewhere Z x N
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Geometry, TransWithAnEntitysSystem) {
@@ -81,7 +81,7 @@ TEST(Geometry, TransWithAnEntitysSystem) {
        "(setq tl (entlast)) (trans '(1 2 3) tl 0)",
        "(1.0 2.0 3.0)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
   EXPECT_EQ(Transcript("(entdel tl) (trans '(1 2 3) tl 0)"), "; error: AutoCAD rejected function\n");
 }
 
@@ -100,5 +100,5 @@ TEST(Geometry, BadArgumentsAreAutoLispErrors) {
       {"(trans '(1 2) \"w\" 0)", "; error: bad argument type: fixnump: \"w\"\n"},
       {"(trans '(1 2) 0)", "; error: too few arguments\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+// What a compiled program's main module defines; weak, since the runtime
+// tests link the compiled fixture's.
 extern "C" {
-char *BuggyFile[1] = {nullptr};
+__attribute__((weak)) char *BuggyFile[1] = {nullptr};
 }
 
 void StartRuntime() {

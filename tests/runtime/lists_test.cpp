@@ -24,7 +24,7 @@ TEST(Lists, EqualComparesStructureAndNumbersWithinTheFuzz) {
       {"(equal nil nil)", "T"},
       {"(equal 5.0 5.2 -0.5)", "T"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Lists, EqIsIdentityForLists) {
@@ -81,7 +81,7 @@ TEST(Lists, BuildingAndSearching) {
       {"(null nil)", "T"},
       {"(not 0)", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Lists, WrongArgumentsAreAutoLispErrors) {
@@ -94,7 +94,7 @@ TEST(Lists, WrongArgumentsAreAutoLispErrors) {
       {"(cons 1)", "; error: too few arguments\n"},
       {"(member 1)", "; error: too few arguments\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }
 
 TEST(Strings, CoreStringFunctions) {
@@ -124,7 +124,7 @@ TEST(Strings, CoreStringFunctions) {
       {"(ascii \"\")", "0"},
       {"(chr 97)", "\"a\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Strings, WrongArgumentsAreAutoLispErrors) {
@@ -136,5 +136,5 @@ TEST(Strings, WrongArgumentsAreAutoLispErrors) {
       {"(substr \"abc\")", "; error: too few arguments\n"},
       {"(atoi 5)", "; error: bad argument type: stringp 5\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }

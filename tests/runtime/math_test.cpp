@@ -37,7 +37,7 @@ TEST(Math, TranscendentalFunctionsGiveReals) {
       {"(expt -1 -3)", "-1"},
       {"(expt 0 0)", "1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Math, ConversionsAndRemainders) {
@@ -64,7 +64,7 @@ TEST(Math, ConversionsAndRemainders) {
       {"(abs -99.25)", "99.25"},
       {"(abs -2147483648)", "-2147483648"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Math, BitOperations) {
@@ -93,7 +93,7 @@ TEST(Math, BitOperations) {
       {"(boole 8 0 0)", "-1"},
       {"(boole 1 15 7 12)", "4"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Math, ExtremesAndPredicates) {
@@ -118,7 +118,7 @@ TEST(Math, ExtremesAndPredicates) {
       {"(numberp 'a)", "nil"},
       {"(numberp nil)", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Math, BadArgumentsAreAutoLispErrors) {
@@ -146,5 +146,5 @@ TEST(Math, BadArgumentsAreAutoLispErrors) {
       {"(numberp)", "; error: too few arguments\n"},
       {"(fix \"3\")", "; error: bad argument type: numberp: \"3\"\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }

@@ -24,7 +24,7 @@ TEST(Misc, AcadStrlsort) {
       {"(acad_strlsort '(\"b\" . \"a\"))", "nil"},
       {"(acad_strlsort \"b\")", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
   // The list given is not changed.
   EXPECT_EQ(Value("(setq sl '(\"z\" \"y\")) (acad_strlsort sl) sl"), "(\"z\" \"y\")");
 }
@@ -39,7 +39,7 @@ TEST(Misc, AtomsFamily) {
       {"(and (member 'car (atoms-family 0)) (member \"WCMATCH\" (atoms-family 1)) T)", "T"},
       {"(atoms-family 0 nil)", "nil"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
   const Case errors[] = {
       {"(atoms-family)", "; error: too few arguments\n"},
       {"(atoms-family 2)", "; error: bad argument value: 2\n"},
@@ -47,7 +47,7 @@ TEST(Misc, AtomsFamily) {
       {"(atoms-family 0 '(car))", "; error: bad argument type: stringp CAR\n"},
       {"(atoms-family 0 \"car\")", "; error: bad argument type: listp \"car\"\n"},
   };
-  for (const Case& c : errors) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, errors);
 }
 
 TEST(Misc, DrawingProgramOnlyBuiltInsGiveNilAndANoteOnce) {

@@ -20,7 +20,7 @@ TEST(Numbers, IntegersWrapAroundAt32Bits) {
       {"(/ -2147483648 -1)", "-2147483648"},
       {"(* 2147483647 2)", "-2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Numbers, OneRealMakesTheResultReal) {
@@ -32,7 +32,7 @@ TEST(Numbers, OneRealMakesTheResultReal) {
       {"(/ 8 2 2)", "2"},    {"(* 2 3 4.0)", "24.0"}, {"(1+ 1.5)", "2.5"},
       {"(- 10 1 2)", "7"},   {"(/ 5)", "5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 TEST(Numbers, BadOperandsAreAutoLispErrors) {
@@ -47,7 +47,7 @@ TEST(Numbers, BadOperandsAreAutoLispErrors) {
       {"(1+ 1 2)", "; error: too many arguments\n"},
       {"(< 1 \"a\")", "; error: bad argument type: numberp: \"a\"\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Transcript(c.source), c.result) << c.source;
+  ExpectEach(Transcript, cases);
 }
 
 TEST(Numbers, ComparisonsTakeNumbersOrStrings) {
@@ -58,7 +58,7 @@ TEST(Numbers, ComparisonsTakeNumbersOrStrings) {
       {"(> \"a\" \"A\")", "T"},    {"(/= 10 20)", "T"},        {"(/= \"you\" \"you\")", "nil"},
       {"(/= 10 20 10 20 20)", "nil"}, {"(/= 10 20 10 20)", "T"}, {"(= 5)", "T"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
 }
 
 // = and /= take symbols, lists and other values by identity; the ordering
@@ -78,7 +78,7 @@ TEST(Numbers, EqualityTakesOtherAtomsByIdentity) {
       {"(= '(1) '(1))", "nil"},
       {"(= 'a)", "T"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Value(c.source), c.result) << c.source;
+  ExpectEach(Value, cases);
   EXPECT_EQ(Transcript("(< 'a 'b)"), "; error: bad argument type: numberp: A\n");
   EXPECT_EQ(Transcript("(> 'a)"), "; error: bad argument type: numberp: A\n");
 }

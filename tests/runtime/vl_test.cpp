@@ -15,14 +15,6 @@ struct Case {
   const char* source;
   const char* result;
 };
-
-void ExpectValues(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i) EXPECT_EQ(Value(cases[i].source), cases[i].result) << cases[i].source;
-}
-void ExpectTranscripts(const Case* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    EXPECT_EQ(Transcript(cases[i].source), cases[i].result) << cases[i].source;
-}
 }  // namespace
 
 TEST(VlStrings, ReferenceExamples) {
@@ -71,7 +63,7 @@ TEST(VlStrings, ReferenceExamples) {
       {"(vl-symbol-name 'S::STARTUP)", "\"S::STARTUP\""},
       {"(vl-symbol-name 'width)", "\"WIDTH\""},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(VlStrings, WrongArgumentsAreAutoLispErrors) {
@@ -85,7 +77,7 @@ TEST(VlStrings, WrongArgumentsAreAutoLispErrors) {
       {"(vl-list->string '(0))", "; error: bad argument value: 0\n"},
       {"(vl-symbol-name \"a\")", "; error: bad argument type: symbolp \"a\"\n"},
   };
-  ExpectTranscripts(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Transcript, cases);
 }
 
 TEST(VlLists, ReferenceExamples) {
@@ -137,7 +129,7 @@ TEST(VlLists, ReferenceExamples) {
       {"(setq vlval 12) (vl-symbol-value 'vlval)", "12"},
       {"(vl-symbol-value 't)", "T"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(VlLists, ErrorsOfTheFunctionAndItsArguments) {
@@ -148,7 +140,7 @@ TEST(VlLists, ErrorsOfTheFunctionAndItsArguments) {
       {"(vl-position 1 '(1 . 2))", "; error: bad argument type: listp (1 . 2)\n"},
       {"(vl-list*)", "; error: too few arguments\n"},
   };
-  ExpectTranscripts(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Transcript, cases);
 }
 
 TEST(VlErrors, CatchAllApplyGivesTheValueOrTheCaughtError) {
@@ -167,7 +159,7 @@ TEST(VlErrors, CatchAllApplyGivesTheValueOrTheCaughtError) {
       // Nested: the inner catch takes the error, the outer sees a value.
       {"(vl-catch-all-error-p (vl-catch-all-apply '(lambda () (vl-catch-all-apply 'car '(1)) 5) nil))", "nil"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(VlErrors, CaughtErrorIsNotShownAndRestoresBindings) {
@@ -204,7 +196,7 @@ TEST(VlMisc, NamespacesBlackboardAndRegistry) {
       {"(vl-infp (exp 1000.0))", "T"},
       {"(vl-nanp 1.0)", "nil"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(VlFiles, NamesAreTakenApart) {
@@ -219,7 +211,7 @@ TEST(VlFiles, NamesAreTakenApart) {
       {"(vl-filename-extension \"c:\\\\acadwin\\\\acad\")", "nil"},
       {"(vl-filename-extension \"c:\\\\my.dir\\\\acad\")", "nil"},
   };
-  ExpectValues(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
 }
 
 TEST(VlFiles, CopyRenameDeleteAndList) {
