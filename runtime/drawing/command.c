@@ -18,8 +18,6 @@
 #include "../input.h"
 #include "command.h"
 
-#define PI 3.14159265358979323846
-
 static Command Current;
 static int Active;
 static int Echoing;	/* the running command's trace is shown */

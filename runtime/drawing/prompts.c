@@ -9,8 +9,6 @@
 
 #include "command.h"
 
-#define PI 3.14159265358979323846
-
 static SymExp Point3 (const double p [3])
 {
 	return Cons (MakeReal (p [0]), Cons (MakeReal (p [1]), Cons (MakeReal (p [2]), NULL)));
