@@ -207,11 +207,13 @@ static void Complain (const char *message)
 	printf ("\n%s", message);
 }
 
-/* A number as the command line takes it: the whole answer, nothing else. */
+/* How the get functions read a typed answer (see input.h); the answer
+   comes without its blanks at either end. */
+#define GET_DETAILS (POINT_TAB_BLANK | POINT_POLAR_FROM_BASE)
+
 static int ParseReal (const char *text, double *value)
 {
-	size_t n = ScanDecimalNumber (text, value);
-	return n > 0 && text [n] == '\0' && isfinite (*value);
+	return ParseTypedNumber (text, GET_DETAILS, value);
 }
 
 static int ParseInt (const char *text, long *value)
@@ -222,9 +224,9 @@ static int ParseInt (const char *text, long *value)
 	return end != text && *end == '\0';
 }
 
-/* A number with blanks on either side and nothing else. */
-static int BlankedNumber (const char *text, const char *blanks, double *value)
+int ParseTypedNumber (const char *text, int details, double *value)
 {
+	const char *blanks = (details & POINT_TAB_BLANK) ? " \t" : " ";
 	size_t n;
 	text += strspn (text, blanks);
 	if ((n = ScanDecimalNumber (text, value)) == 0) return 0;
@@ -252,7 +254,7 @@ int ParseTypedPoint (const char *text, const double *base, int details, double p
 	if ((lt = strchr (copy, '<')) != NULL) {
 		double distance, angle;
 		*lt = '\0';
-		if (!BlankedNumber (copy, blanks, &distance) || !BlankedNumber (lt + 1, blanks, &angle)) return 0;
+		if (!ParseTypedNumber (copy, details, &distance) || !ParseTypedNumber (lt + 1, details, &angle)) return 0;
 		offset [0] = distance * cos (angle * PI / 180.0);
 		offset [1] = distance * sin (angle * PI / 180.0);
 		if (details & POINT_POLAR_FROM_BASE) relative = 1;
@@ -261,7 +263,7 @@ int ParseTypedPoint (const char *text, const double *base, int details, double p
 		for (char *part = copy;; ++n) {
 			char *comma = strchr (part, ',');
 			if (comma) *comma = '\0';
-			if (n == 3 || !BlankedNumber (part, blanks, &offset [n])) return 0;
+			if (n == 3 || !ParseTypedNumber (part, details, &offset [n])) return 0;
 			if (!comma) break;
 			part = comma + 1;
 		}
@@ -271,9 +273,6 @@ int ParseTypedPoint (const char *text, const double *base, int details, double p
 		point [i] = (relative && base != NULL ? base [i] : 0.0) + offset [i];
 	return 1;
 }
-
-/* How the get functions read a point (see input.h). */
-#define GET_POINT_DETAILS (POINT_TAB_BLANK | POINT_POLAR_FROM_BASE)
 
 static SymExp PointList (const double p [3])
 {
@@ -397,7 +396,7 @@ static int ConvertReal (const Request *r, const char *answer, SymExp *value)
 static int ConvertPoint (const Request *r, const char *answer, SymExp *value)
 {
 	double point [3];
-	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_POINT_DETAILS, point)) return 0;
+	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_DETAILS, point)) return 0;
 	*value = PointList (point);
 	return 1;
 }
@@ -417,7 +416,7 @@ static int ConvertMeasure (const Request *r, const char *answer, SymExp *value)
 		*value = MakeReal (v);
 		return 1;
 	}
-	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_POINT_DETAILS, point)) return 0;
+	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_DETAILS, point)) return 0;
 	if (r->HasBase) {
 		memcpy (from, r->Base, sizeof from);
 	} else {
@@ -425,7 +424,7 @@ static int ConvertMeasure (const Request *r, const char *answer, SymExp *value)
 		for (;;) {
 			char *second = Ask ("\nSecond point: ");
 			if (second == NULL) return -2;
-			if (ParseTypedPoint (Trim (second), from, GET_POINT_DETAILS, point)) break;
+			if (ParseTypedPoint (Trim (second), from, GET_DETAILS, point)) break;
 			Complain ("Invalid point.");
 		}
 	}
