@@ -20,7 +20,8 @@ typedef struct CommandRow {
 struct Command {
 	const CommandRow *Row;
 	int Count;		/* answers taken, this one included */
-	int Phase, Need, Flag;
+	int Phase;		/* where the command is: an enum beside its step */
+	int Need, Flag;
 	int Dashed;		/* typed with a -: the command-line form */
 	char Option [16];
 	double Points [4] [3];

@@ -100,6 +100,9 @@ int StepLine (Command *c, SymExp a)
 	return 0;
 }
 
+/* PLINE's phase: whether a Close ended it. */
+enum { PLINE_OPEN, PLINE_CLOSED };
+
 /* PLINE: a start point, then points and options; widths and the values of
    arc options are answers that are not vertices. */
 int StepPline (Command *c, SymExp a)
@@ -108,7 +111,7 @@ int StepPline (Command *c, SymExp a)
 	if (c->Need > 0) { --c->Need; return 0; }
 	if (IsEnter (a)) return 1;
 	if (IsWord (a, "C", "CLOSE") || (c->Flag && IsWord (a, "CL", NULL))) {
-		c->Phase = 1;	/* closed */
+		c->Phase = PLINE_CLOSED;
 		return 1;
 	}
 	if (IsWord (a, "W", "WIDTH") || IsWord (a, "H", "HALFWIDTH")) { c->Need = 2; return 0; }
@@ -151,41 +154,47 @@ static int Circumcircle (double p [3] [3], double centre [3], double *radius)
 	return 1;
 }
 
+enum CirclePhase { CIRCLE_CENTRE, CIRCLE_RADIUS, CIRCLE_2P, CIRCLE_3P, CIRCLE_TTR, CIRCLE_DIAMETER };
+
 /* CIRCLE: a centre and a radius (a number or a point), D and a diameter,
    or 2P, 3P, TTR and their answers. */
 int StepCircle (Command *c, SymExp a)
 {
 	double p [3], v, centre [3], r;
 	switch (c->Phase) {
-	case 0:
-		if (IsWord (a, "2P", NULL)) { c->Phase = 2; c->Need = 2; return 0; }
-		if (IsWord (a, "3P", NULL)) { c->Phase = 3; c->Need = 3; return 0; }
-		if (IsWord (a, "TTR", NULL)) { c->Phase = 4; c->Need = 3; return 0; }
-		if (PointAnswer (a, c->Points [0])) c->Phase = 1;
+	case CIRCLE_CENTRE:
+		if (IsWord (a, "2P", NULL)) { c->Phase = CIRCLE_2P; c->Need = 2; return 0; }
+		if (IsWord (a, "3P", NULL)) { c->Phase = CIRCLE_3P; c->Need = 3; return 0; }
+		if (IsWord (a, "TTR", NULL)) { c->Phase = CIRCLE_TTR; c->Need = 3; return 0; }
+		if (PointAnswer (a, c->Points [0])) c->Phase = CIRCLE_RADIUS;
 		return 0;
-	case 1:
-		if (IsWord (a, "D", "DIAMETER")) { c->Phase = 5; return 0; }
+	case CIRCLE_RADIUS:
+		if (IsWord (a, "D", "DIAMETER")) { c->Phase = CIRCLE_DIAMETER; return 0; }
 		if (NumberAnswer (a, &v)) MakeCircle (c->Points [0], v);
 		else if (PointAnswer (a, p)) MakeCircle (c->Points [0], Distance (c->Points [0], p));
 		return 1;
-	case 5:
+	case CIRCLE_DIAMETER:
 		if (NumberAnswer (a, &v)) MakeCircle (c->Points [0], v / 2);
 		else if (PointAnswer (a, p)) MakeCircle (c->Points [0], Distance (c->Points [0], p) / 2);
 		return 1;
-	case 2: case 3:
+	case CIRCLE_2P: case CIRCLE_3P:
 		if (PointAnswer (a, p) && c->PointCount < 3) memcpy (c->Points [c->PointCount++], p, sizeof p);
 		if (--c->Need > 0) return 0;
-		if (c->Phase == 2 && c->PointCount == 2) {
+		if (c->Phase == CIRCLE_2P && c->PointCount == 2) {
 			for (int i = 0; i < 3; ++i) centre [i] = (c->Points [0] [i] + c->Points [1] [i]) / 2;
 			MakeCircle (centre, Distance (c->Points [0], c->Points [1]) / 2);
 		} else if (c->PointCount == 3 && Circumcircle (c->Points, centre, &r)) {
 			MakeCircle (centre, r);
 		}
 		return 1;
+	case CIRCLE_TTR:
 	default:
 		return --c->Need <= 0;
 	}
 }
+
+/* The answers of ARC that are not options. */
+enum { ARC_ANSWERS = 3 };
 
 /* ARC: three answers that are not options; three points make the arc
    through them. */
@@ -194,7 +203,7 @@ int StepArc (Command *c, SymExp a)
 	double p [3], centre [3], r;
 	if (IsKeyword (a)) { c->Flag = 1; return 0; }
 	if (PointAnswer (a, p) && c->PointCount < 3) memcpy (c->Points [c->PointCount++], p, sizeof p);
-	if (++c->Phase < 3) return 0;
+	if (++c->Phase < ARC_ANSWERS) return 0;	/* Phase counts them */
 	if (!c->Flag && c->PointCount == 3 && Circumcircle (c->Points, centre, &r)) {
 		double a0 = atan2 (c->Points [0] [1] - centre [1], c->Points [0] [0] - centre [0]);
 		double a1 = atan2 (c->Points [2] [1] - centre [1], c->Points [2] [0] - centre [0]);
@@ -226,6 +235,12 @@ static int FixedHeight (void)
 	return IsNumber (h) && NumberValue (h) > 0 ? 1 : 0;
 }
 
+enum TextPhase {
+	TEXT_START, TEXT_HEIGHT, TEXT_ROTATION, TEXT_STRING, TEXT_MORE,	/* DTEXT's next lines */
+	TEXT_JUSTIFY, TEXT_STYLE, TEXT_JUSTIFIED_START,
+	TEXT_ALIGN_FIRST, TEXT_ALIGN_SECOND, TEXT_FIT_FIRST, TEXT_FIT_SECOND, TEXT_FIT_HEIGHT
+};
+
 /* TEXT and DTEXT: [Justify j | Style name] a start point (two for Align
    and Fit), a height, a rotation, the text; DTEXT goes on with more lines
    up to an empty answer. */
@@ -233,48 +248,50 @@ int StepText (Command *c, SymExp a)
 {
 	double v;
 	switch (c->Phase) {
-	case 0:
+	case TEXT_START:
 		c->Numbers [0] = SysvarReal ("TEXTSIZE");
 		c->Numbers [1] = 0.0;
-		if (IsWord (a, "J", "JUSTIFY")) { c->Phase = 10; return 0; }
-		if (IsWord (a, "S", "STYLE")) { c->Phase = 11; return 0; }
+		if (IsWord (a, "J", "JUSTIFY")) { c->Phase = TEXT_JUSTIFY; return 0; }
+		if (IsWord (a, "S", "STYLE")) { c->Phase = TEXT_STYLE; return 0; }
 		/* Else this is the start point. */
 		/* fall through */
-	case 13:
+	case TEXT_JUSTIFIED_START:
 		PointAnswer (a, c->Points [0]);
-		c->Phase = FixedHeight () ? 2 : 1;
+		c->Phase = FixedHeight () ? TEXT_ROTATION : TEXT_HEIGHT;
 		return 0;
-	case 10:
-		c->Phase = IsWord (a, "A", "ALIGN") ? 20 : IsWord (a, "F", "FIT") ? 30 : 13;
+	case TEXT_JUSTIFY:
+		c->Phase = IsWord (a, "A", "ALIGN") ? TEXT_ALIGN_FIRST : IsWord (a, "F", "FIT") ? TEXT_FIT_FIRST
+			: TEXT_JUSTIFIED_START;
 		return 0;
-	case 11:
+	case TEXT_STYLE:
 		if (IsString (a) && FindRecord ("STYLE", StringText (a)) != NULL) SysvarSet ("TEXTSTYLE", a);
-		c->Phase = 0;
+		c->Phase = TEXT_START;
 		return 0;
-	case 1:
+	case TEXT_HEIGHT:
 		if (NumberAnswer (a, &v)) c->Numbers [0] = v;
-		c->Phase = 2;
+		c->Phase = TEXT_ROTATION;
 		return 0;
-	case 2:
+	case TEXT_ROTATION:
 		if (NumberAnswer (a, &v)) c->Numbers [1] = v;
-		c->Phase = 3;
+		c->Phase = TEXT_STRING;
 		return 0;
-	case 20: case 30:
+	case TEXT_ALIGN_FIRST: case TEXT_FIT_FIRST:
 		PointAnswer (a, c->Points [0]);
-		++c->Phase;
+		c->Phase = c->Phase == TEXT_ALIGN_FIRST ? TEXT_ALIGN_SECOND : TEXT_FIT_SECOND;
 		return 0;
-	case 21: case 31:
-		c->Phase = c->Phase == 21 ? 3 : 32;
+	case TEXT_ALIGN_SECOND: case TEXT_FIT_SECOND:
+		c->Phase = c->Phase == TEXT_ALIGN_SECOND ? TEXT_STRING : TEXT_FIT_HEIGHT;
 		return 0;
-	case 32:
+	case TEXT_FIT_HEIGHT:
 		if (NumberAnswer (a, &v)) c->Numbers [0] = v;
-		c->Phase = 3;
+		c->Phase = TEXT_STRING;
 		return 0;
-	case 3:
+	case TEXT_STRING:
 		MakeText (c, IsString (a) ? StringText (a) : TypedAnswer (a));
 		if (c->Row->N == 0) return 1;
-		c->Phase = 4;
+		c->Phase = TEXT_MORE;
 		return 0;
+	case TEXT_MORE:
 	default:
 		if (IsEnter (a)) return 1;
 		MakeText (c, IsString (a) ? StringText (a) : TypedAnswer (a));
@@ -291,6 +308,11 @@ static int AttributeCount (const DrawObject *block)
 	return n;
 }
 
+enum InsertPhase {
+	INSERT_NAME, INSERT_POINT, INSERT_OPTION_VALUE, INSERT_X_SCALE, INSERT_Y_SCALE, INSERT_ROTATION,
+	INSERT_XYZ_SCALES, INSERT_ATTRIBUTES, INSERT_LISTING
+};
+
 /* INSERT: a block name, [options with a value each] a point, the X and Y
    scales, the rotation, then a value per attribute. A name with * is
    inserted exploded: one scale. */
@@ -299,41 +321,41 @@ int StepInsert (Command *c, SymExp a)
 	double v;
 	DrawObject *block;
 	switch (c->Phase) {
-	case 0: {
+	case INSERT_NAME: {
 		const char *name = IsString (a) ? StringText (a) : "";
 		char *eq;
-		if (strcmp (name, "?") == 0) { c->Phase = 9; return 0; }
+		if (strcmp (name, "?") == 0) { c->Phase = INSERT_LISTING; return 0; }
 		snprintf (c->Text, sizeof c->Text, "%s", name [0] == '*' ? name + 1 : name);
 		if ((eq = strchr (c->Text, '=')) != NULL) *eq = '\0';
 		c->Flag = name [0] == '*';
 		c->Numbers [0] = c->Numbers [1] = 1.0;
 		c->Numbers [2] = 0.0;
-		c->Phase = 1;
+		c->Phase = INSERT_POINT;
 		return 0;
 	}
-	case 1:
-		if (IsKeyword (a)) { c->Phase = 2; return 0; }
+	case INSERT_POINT:
+		if (IsKeyword (a)) { c->Phase = INSERT_OPTION_VALUE; return 0; }
 		PointAnswer (a, c->Points [0]);
-		c->Phase = 3;
+		c->Phase = INSERT_X_SCALE;
 		return 0;
-	case 2:
-		c->Phase = 1;
+	case INSERT_OPTION_VALUE:
+		c->Phase = INSERT_POINT;
 		return 0;
-	case 3:
-		if (IsWord (a, "XYZ", NULL)) { c->Need = 3; c->Phase = 6; return 0; }
+	case INSERT_X_SCALE:
+		if (IsWord (a, "XYZ", NULL)) { c->Need = 3; c->Phase = INSERT_XYZ_SCALES; return 0; }
 		if (NumberAnswer (a, &v)) c->Numbers [0] = c->Numbers [1] = v;
-		c->Phase = c->Flag ? 5 : 4;
+		c->Phase = c->Flag ? INSERT_ROTATION : INSERT_Y_SCALE;
 		return 0;
-	case 6:
+	case INSERT_XYZ_SCALES:
 		if (NumberAnswer (a, &v) && c->Need == 3) c->Numbers [0] = c->Numbers [1] = v;
 		else if (NumberAnswer (a, &v) && c->Need == 2) c->Numbers [1] = v;
-		if (--c->Need == 0) c->Phase = 5;
+		if (--c->Need == 0) c->Phase = INSERT_ROTATION;
 		return 0;
-	case 4:
+	case INSERT_Y_SCALE:
 		if (NumberAnswer (a, &v)) c->Numbers [1] = v;
-		c->Phase = 5;
+		c->Phase = INSERT_ROTATION;
 		return 0;
-	case 5:
+	case INSERT_ROTATION:
 		if (NumberAnswer (a, &v)) c->Numbers [2] = v;
 		block = FindRecord ("BLOCK", c->Text);
 		if (block != NULL)
@@ -342,34 +364,37 @@ int StepInsert (Command *c, SymExp a)
 				Pair (42, MakeReal (c->Numbers [1])), Pair (43, MakeReal (c->Numbers [0])),
 				Pair (50, MakeReal (c->Numbers [2] * PI / 180.0)) }));
 		c->Need = block != NULL && SysvarInt ("ATTREQ") ? AttributeCount (block) : 0;
-		c->Phase = 7;
+		c->Phase = INSERT_ATTRIBUTES;
 		return c->Need == 0;
-	case 7:
+	case INSERT_ATTRIBUTES:
 		return --c->Need <= 0;
+	case INSERT_LISTING:
 	default:
 		return 1;
 	}
 }
+
+enum BlockPhase { BLOCK_NAME, BLOCK_REDEFINE, BLOCK_BASE, BLOCK_OBJECTS, BLOCK_LISTING };
 
 /* BLOCK: a name (Yes to redefine one), the base point, the objects; they
    leave the drawing for the block's definition. */
 int StepBlock (Command *c, SymExp a)
 {
 	switch (c->Phase) {
-	case 0:
+	case BLOCK_NAME:
 		snprintf (c->Text, sizeof c->Text, "%s", IsString (a) ? StringText (a) : "");
-		if (strcmp (c->Text, "?") == 0) { c->Phase = 9; return 0; }
-		c->Phase = FindRecord ("BLOCK", c->Text) != NULL ? 1 : 2;
+		if (strcmp (c->Text, "?") == 0) { c->Phase = BLOCK_LISTING; return 0; }
+		c->Phase = FindRecord ("BLOCK", c->Text) != NULL ? BLOCK_REDEFINE : BLOCK_BASE;
 		return 0;
-	case 1:
+	case BLOCK_REDEFINE:
 		if (!IsWord (a, "Y", "YES")) return 1;
-		c->Phase = 2;
+		c->Phase = BLOCK_BASE;
 		return 0;
-	case 2:
+	case BLOCK_BASE:
 		PointAnswer (a, c->Points [0]);
-		c->Phase = 3;
+		c->Phase = BLOCK_OBJECTS;
 		return 0;
-	case 3: {
+	case BLOCK_OBJECTS: {
 		SymExp block, made = NULL;
 		if (!CommandSelecting (c, a)) return 0;
 		block = Cons (Pair (0, MakeString ("BLOCK")), ListFromArray (3, (SymExp []) {
@@ -385,6 +410,7 @@ int StepBlock (Command *c, SymExp a)
 			for (SymExp e = made; IsCons (e); e = Cdr (e)) ObjectOfName (Car (e))->Deleted = 1;
 		return 1;
 	}
+	case BLOCK_LISTING:
 	default:
 		return 1;
 	}
@@ -431,7 +457,7 @@ int StepAnswers (Command *c, SymExp a)
 void FinishCommand (Command *c)
 {
 	const char *name = c->Row->Name;
-	if (strcmp (name, "PLINE") == 0) MakePolyline (c->Vertices, c->Phase == 1);
+	if (strcmp (name, "PLINE") == 0) MakePolyline (c->Vertices, c->Phase == PLINE_CLOSED);
 	if (strcmp (name, "3DPOLY") == 0) MakePolyline (c->Vertices, 8 | (c->Flag ? 1 : 0));
 	if (strcmp (name, "QSAVE") == 0) QuickSave (c);
 	if (c->Selection != NULL) SetPrevious (c->Selection);

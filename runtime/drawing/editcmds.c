@@ -87,13 +87,16 @@ static void EraseSelection (Command *c)
 
 /* ---- The commands ------------------------------------------------------ */
 
+/* The phases of a command that selects objects first. */
+enum SelectPhase { SELECT_OBJECTS, SELECT_ANSWERS };
+
 /* Objects, then a fixed number of answers. */
 int StepSelectThen (Command *c, SymExp a)
 {
-	if (c->Phase == 0) {
+	if (c->Phase == SELECT_OBJECTS) {
 		if (!Selecting (c, a)) return 0;
 		if (strcmp (c->Row->Name, "ERASE") == 0) EraseSelection (c);
-		c->Phase = 1;
+		c->Phase = SELECT_ANSWERS;
 		c->Need = c->Row->N;
 		return c->Need == 0;
 	}
@@ -103,12 +106,14 @@ int StepSelectThen (Command *c, SymExp a)
 /* Objects, then answers up to an empty one (CHPROP, TRIM ...). */
 int StepSelectLoop (Command *c, SymExp a)
 {
-	if (c->Phase == 0) {
-		if (Selecting (c, a)) c->Phase = 1;
+	if (c->Phase == SELECT_OBJECTS) {
+		if (Selecting (c, a)) c->Phase = SELECT_ANSWERS;
 		return 0;
 	}
 	return IsEnter (a);
 }
+
+enum ArrayPhase { ARRAY_OBJECTS, ARRAY_TYPE, ARRAY_ROWS, ARRAY_COLUMNS, ARRAY_DISTANCES, ARRAY_POLAR };
 
 /* ARRAY: objects, then R rows columns and the distances that apply, or P
    centre count angle rotate. */
@@ -116,27 +121,30 @@ int StepArray (Command *c, SymExp a)
 {
 	double v;
 	switch (c->Phase) {
-	case 0:
-		if (Selecting (c, a)) c->Phase = 1;
+	case ARRAY_OBJECTS:
+		if (Selecting (c, a)) c->Phase = ARRAY_TYPE;
 		return 0;
-	case 1:
-		if (IsWord (a, "P", "POLAR")) { c->Phase = 9; c->Need = 4; }
-		else c->Phase = 2;
+	case ARRAY_TYPE:
+		if (IsWord (a, "P", "POLAR")) { c->Phase = ARRAY_POLAR; c->Need = 4; }
+		else c->Phase = ARRAY_ROWS;
 		return 0;
-	case 2: case 3:
-		c->Numbers [c->Phase - 2] = NumberAnswer (a, &v) ? v : 1;
-		if (c->Phase++ == 2) return 0;
+	case ARRAY_ROWS: case ARRAY_COLUMNS:
+		c->Numbers [c->Phase - ARRAY_ROWS] = NumberAnswer (a, &v) ? v : 1;
+		if (c->Phase++ == ARRAY_ROWS) return 0;
 		c->Need = (c->Numbers [0] > 1) + (c->Numbers [1] > 1);
-		c->Phase = 4;
+		c->Phase = ARRAY_DISTANCES;
 		return c->Need == 0;
-	case 4:
+	case ARRAY_DISTANCES:
 		/* A point for the rows' distance is a unit cell, whose other
 		   corner stands for the columns' distance: two answers either way. */
 		return --c->Need <= 0;
+	case ARRAY_POLAR:
 	default:
 		return --c->Need <= 0;
 	}
 }
+
+enum WblockPhase { WBLOCK_NAME, WBLOCK_BASE, WBLOCK_OBJECTS, WBLOCK_NAME_REPLACING };
 
 /* WBLOCK: a file name and a block name; with an empty block name a base
    point and objects. */
@@ -144,20 +152,28 @@ int StepWblock (Command *c, SymExp a)
 {
 	if (c->Count == 1) return 0;
 	/* Yes or No to replacing the file comes before the block's name. */
-	if (c->Phase == 0 && (IsWord (a, "Y", "YES") || IsWord (a, "N", "NO"))) { c->Phase = 3; return 0; }
-	if (c->Phase == 0 || c->Phase == 3) { c->Phase = IsEnter (a) ? 1 : 0; return c->Phase == 0; }
-	if (c->Phase == 1) { c->Phase = 2; return 0; }
+	if (c->Phase == WBLOCK_NAME && (IsWord (a, "Y", "YES") || IsWord (a, "N", "NO"))) {
+		c->Phase = WBLOCK_NAME_REPLACING;
+		return 0;
+	}
+	if (c->Phase == WBLOCK_NAME || c->Phase == WBLOCK_NAME_REPLACING) {
+		c->Phase = IsEnter (a) ? WBLOCK_BASE : WBLOCK_NAME;
+		return c->Phase == WBLOCK_NAME;
+	}
+	if (c->Phase == WBLOCK_BASE) { c->Phase = WBLOCK_OBJECTS; return 0; }
 	return Selecting (c, a);
 }
+
+enum ZoomPhase { ZOOM_OPTION, ZOOM_OBJECTS };
 
 /* ZOOM: one option, a window (two corners, or W and two), C and a centre
    with a height, Object and objects. */
 int StepZoom (Command *c, SymExp a)
 {
-	if (c->Phase == 1) return Selecting (c, a);
+	if (c->Phase == ZOOM_OBJECTS) return Selecting (c, a);
 	if (c->Count == 1) {
 		if (IsWord (a, "W", "WINDOW") || IsWord (a, "C", "CENTER")) { c->Need = 2; return 0; }
-		if (IsWord (a, "O", "OBJECT")) { c->Phase = 1; return 0; }
+		if (IsWord (a, "O", "OBJECT")) { c->Phase = ZOOM_OBJECTS; return 0; }
 		if (IsPointAnswer (a)) { c->Need = 1; return 0; }
 		return 1;
 	}
@@ -183,6 +199,11 @@ int StepBaseSelect (Command *c, SymExp a)
 	return c->Count > 1 && Selecting (c, a);
 }
 
+/* HATCH: the answers before its objects (pattern, scale, angle);
+   -HATCH: its phases. */
+enum { HATCH_OBJECTS_AT = 3 };
+enum HatchPhase { HATCH_OPTIONS, HATCH_PATTERN, HATCH_SELECT };
+
 /* HATCH: a pattern, its scale and angle, objects. -HATCH: options up to
    an empty answer at its first prompt: Properties and a pattern (with a
    scale and an angle unless solid), Select and objects, COlor and two
@@ -190,22 +211,23 @@ int StepBaseSelect (Command *c, SymExp a)
 int StepHatch (Command *c, SymExp a)
 {
 	if (!c->Dashed) {
-		if (c->Count == 1 && IsWord (a, "SOLID", NULL)) c->Phase = 2;
-		return c->Phase++ >= 3 ? Selecting (c, a) : 0;
+		/* Phase counts the answers; a solid has no scale and angle. */
+		if (c->Count == 1 && IsWord (a, "SOLID", NULL)) c->Phase = HATCH_OBJECTS_AT - 1;
+		return c->Phase++ >= HATCH_OBJECTS_AT ? Selecting (c, a) : 0;
 	}
 	if (c->Need > 0) { --c->Need; return 0; }
 	switch (c->Phase) {
-	case 1:
-		c->Phase = 0;
+	case HATCH_PATTERN:
+		c->Phase = HATCH_OPTIONS;
 		if (!IsWord (a, "SOLID", NULL)) c->Need = 2;
 		return 0;
-	case 2:
-		if (Selecting (c, a)) c->Phase = 0;
+	case HATCH_SELECT:
+		if (Selecting (c, a)) c->Phase = HATCH_OPTIONS;
 		return 0;
 	}
 	if (IsEnter (a)) return 1;
-	if (IsWord (a, "P", "PROPERTIES")) c->Phase = 1;
-	else if (IsWord (a, "S", "SELECT")) c->Phase = 2;
+	if (IsWord (a, "P", "PROPERTIES")) c->Phase = HATCH_PATTERN;
+	else if (IsWord (a, "S", "SELECT")) c->Phase = HATCH_SELECT;
 	else if (IsWord (a, "CO", "COLOR")) c->Need = 2;
 	else if (IsWord (a, "T", "TRANSPARENCY") || IsWord (a, "O", "ORIGIN")) c->Need = 1;
 	return 0;
@@ -239,16 +261,18 @@ int StepUcs (Command *c, SymExp a)
 	return --c->Need <= 0;
 }
 
+enum PeditPhase { PEDIT_OPTIONS, PEDIT_OBJECTS, PEDIT_OPTIONS_OF_OBJECTS };
+
 /* PEDIT: the polyline, or Multiple and objects; then options up to eXit
    or an empty answer. */
 int StepPedit (Command *c, SymExp a)
 {
 	if (c->Count == 1) {
-		if (IsWord (a, "M", "MULTIPLE")) c->Phase = 1;
+		if (IsWord (a, "M", "MULTIPLE")) c->Phase = PEDIT_OBJECTS;
 		return 0;
 	}
-	if (c->Phase == 1) {
-		if (Selecting (c, a)) c->Phase = 2;
+	if (c->Phase == PEDIT_OBJECTS) {
+		if (Selecting (c, a)) c->Phase = PEDIT_OPTIONS_OF_OBJECTS;
 		return 0;
 	}
 	return IsEnter (a) || IsWord (a, "X", "EXIT");
@@ -265,24 +289,26 @@ int StepBreak (Command *c, SymExp a)
 	return --c->Need <= 0;
 }
 
+enum FilletPhase { FILLET_FIRST, FILLET_VALUES, FILLET_MODE, FILLET_SECOND };
+
 /* FILLET and CHAMFER: a value option ends the command; Trim and Method
    come back to the first prompt; else two objects. */
 int StepFillet (Command *c, SymExp a)
 {
 	int chamfer = strcmp (c->Row->Name, "CHAMFER") == 0;
-	if (c->Phase == 1) return --c->Need <= 0;
-	if (c->Phase == 2) { c->Phase = 0; return 0; }
-	if (c->Phase == 3) return 1;
+	if (c->Phase == FILLET_VALUES) return --c->Need <= 0;
+	if (c->Phase == FILLET_MODE) { c->Phase = FILLET_FIRST; return 0; }
+	if (c->Phase == FILLET_SECOND) return 1;
 	if ((!chamfer && IsWord (a, "R", "RADIUS")) || IsWord (a, "P", "POLYLINE")) {
-		c->Phase = 1;
+		c->Phase = FILLET_VALUES;
 		c->Need = 1;
 	} else if (chamfer && (IsWord (a, "D", "DISTANCE") || IsWord (a, "A", "ANGLE"))) {
-		c->Phase = 1;
+		c->Phase = FILLET_VALUES;
 		c->Need = 2;
 	} else if (IsWord (a, "T", "TRIM") || IsWord (a, "M", "METHOD")) {
-		c->Phase = 2;
+		c->Phase = FILLET_MODE;
 	} else {
-		c->Phase = 3;
+		c->Phase = FILLET_SECOND;
 	}
 	return 0;
 }
