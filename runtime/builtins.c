@@ -5,25 +5,15 @@
 
 #include "lisp.h"
 
-#define LOCAL_ARGS 16
-
 /* Does nothing once an error is pending: generated code tests ERROR only
    every few statements, and an error is reported once. */
 static SymExp CallCollected (QvrSubrImpl impl, SymExp first, va_list ap)
 {
-	SymExp local [LOCAL_ARGS], *argv = local;
-	int argc = 0, capacity = LOCAL_ARGS;
+	ArgArray args;
 	if (ERROR) return LispErrorPending ();
-	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) {
-		if (argc == capacity) {
-			SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) capacity * 2);
-			memcpy (grown, argv, sizeof (SymExp) * (size_t) argc);
-			argv = grown;
-			capacity *= 2;
-		}
-		argv [argc++] = x;
-	}
-	return impl (argc, argv);
+	ArgArrayInit (&args);
+	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) ArgArrayPush (&args, x);
+	return impl (args.Count, args.Items);
 }
 
 /* The entry points in line in generated code (qvr.h) pass their arguments

@@ -11,8 +11,6 @@
 #include "lisp.h"
 #include "drawing/drawing.h"
 
-#define PI 3.14159265358979323846
-
 /* More decimals than a double holds only show noise. */
 #define MAX_DECIMALS 16
 /* Fractions go down to 1/256, as the units precision does. */

@@ -7,8 +7,6 @@
 
 #include "lisp.h"
 
-#define LOCAL_ARGS 16
-
 /* Upper-case printed name of a symbol, for messages. */
 static const char *ShownName (SymExp x)
 {
@@ -167,23 +165,16 @@ SymExp QvrPendingFunction;
 
 static SymExp Trampoline (SymExp first, ...)
 {
-	SymExp fn = PendingFunction, local [LOCAL_ARGS], *argv = local;
-	int argc = 0, capacity = LOCAL_ARGS;
+	SymExp fn = PendingFunction;
+	ArgArray args;
 	va_list ap;
 	PendingFunction = NULL;
+	ArgArrayInit (&args);
 	va_start (ap, first);
-	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) {
-		if (argc == capacity) {
-			SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) capacity * 2);
-			memcpy (grown, argv, sizeof (SymExp) * (size_t) argc);
-			argv = grown;
-			capacity *= 2;
-		}
-		argv [argc++] = x;
-	}
+	for (SymExp x = first; x != EndArgList; x = va_arg (ap, SymExp)) ArgArrayPush (&args, x);
 	va_end (ap);
 	if (fn == NULL) return NULL;	/* GetFunction reported the fault */
-	return CallFunction (fn, argc, argv);
+	return CallFunction (fn, args.Count, args.Items);
 }
 
 /* The trampolines of compiled functions of a fixed count (GetFunction
@@ -242,25 +233,25 @@ QvrFunction GetFunction (SymExp x)
 
 SymExp LSP_Invoke (char *name, ...)
 {
-	SymExp local [LOCAL_ARGS], *argv = local;
-	int argc = 0, capacity = LOCAL_ARGS;
+	ArgArray args;
 	va_list ap;
 	if (ERROR) return LispErrorPending ();
+	ArgArrayInit (&args);
 	va_start (ap, name);
-	for (SymExp x = va_arg (ap, SymExp); x != EndArgList; x = va_arg (ap, SymExp)) {
-		if (argc == capacity) {
-			SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) capacity * 2);
-			memcpy (grown, argv, sizeof (SymExp) * (size_t) argc);
-			argv = grown;
-			capacity *= 2;
-		}
-		argv [argc++] = x;
-	}
+	for (SymExp x = va_arg (ap, SymExp); x != EndArgList; x = va_arg (ap, SymExp)) ArgArrayPush (&args, x);
 	va_end (ap);
 	SymExp symbol = MakeSymbol (name);
 	SymExp fn = SymbolValue (symbol);
 	if (fn == NULL) return LispError ("no function definition: %s", ShownName (symbol));
-	return CallFunction (fn, argc, argv);
+	return CallFunction (fn, args.Count, args.Items);
+}
+
+void ArgArrayGrow (ArgArray *a)
+{
+	SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) a->Capacity * 2);
+	memcpy (grown, a->Items, sizeof (SymExp) * (size_t) a->Count);
+	a->Items = grown;
+	a->Capacity *= 2;
 }
 
 /* ---- The evaluator ------------------------------------------------------ */
@@ -281,20 +272,13 @@ static SymExp HeadFunction (SymExp head)
    special form. */
 static SymExp CallWithForms (SymExp fn, SymExp args, int evaluate)
 {
-	SymExp local [LOCAL_ARGS], *argv = local;
-	int argc = 0, capacity = LOCAL_ARGS;
+	ArgArray values;
+	ArgArrayInit (&values);
 	for (; IsCons (args); args = Cdr (args)) {
-		if (argc == capacity) {
-			SymExp *grown = LispAlloc (sizeof (SymExp) * (size_t) capacity * 2);
-			memcpy (grown, argv, sizeof (SymExp) * (size_t) argc);
-			argv = grown;
-			capacity *= 2;
-		}
-		argv [argc] = evaluate ? Eval (Car (args)) : Car (args);
+		ArgArrayPush (&values, evaluate ? Eval (Car (args)) : Car (args));
 		if (ERROR) return NULL;
-		++argc;
 	}
-	return CallFunction (fn, argc, argv);
+	return CallFunction (fn, values.Count, values.Items);
 }
 
 /* A traced function's call and result, as AutoLISP's trace shows them. */

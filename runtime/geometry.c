@@ -6,8 +6,6 @@
 
 #include "lisp.h"
 
-#define PI 3.14159265358979323846
-
 /* Lines whose angle has a squared sine this small are parallel. */
 #define PARALLEL 1e-14
 /* Relative tolerance of intersections: lines this far apart still meet,

@@ -19,8 +19,6 @@
 #include "input.h"
 #include "lisp.h"
 
-#define PI 3.14159265358979323846
-
 int AfterInput;
 
 int InputIsTerminal (void)
@@ -209,11 +207,13 @@ static void Complain (const char *message)
 	printf ("\n%s", message);
 }
 
-/* A number as the command line takes it: the whole answer, nothing else. */
+/* How the get functions read a typed answer (see input.h); the answer
+   comes without its blanks at either end. */
+#define GET_DETAILS (POINT_TAB_BLANK | POINT_POLAR_FROM_BASE)
+
 static int ParseReal (const char *text, double *value)
 {
-	size_t n = ScanDecimalNumber (text, value);
-	return n > 0 && text [n] == '\0' && isfinite (*value);
+	return ParseTypedNumber (text, GET_DETAILS, value);
 }
 
 static int ParseInt (const char *text, long *value)
@@ -224,35 +224,46 @@ static int ParseInt (const char *text, long *value)
 	return end != text && *end == '\0';
 }
 
-/* A point: "x,y" or "x,y,z"; relative to the base point "@dx,dy[,dz]",
-   "@dist<angle" (degrees) or "@" alone. */
-static int ParsePoint (const char *text, const double *base, double point [3])
+int ParseTypedNumber (const char *text, int details, double *value)
 {
+	const char *blanks = (details & POINT_TAB_BLANK) ? " \t" : " ";
+	size_t n;
+	text += strspn (text, blanks);
+	if ((n = ScanDecimalNumber (text, value)) == 0) return 0;
+	text += n;
+	text += strspn (text, blanks);
+	return *text == '\0' && isfinite (*value);
+}
+
+int ParseTypedPoint (const char *text, const double *base, int details, double point [3])
+{
+	const char *blanks = (details & POINT_TAB_BLANK) ? " \t" : " ";
 	double offset [3] = { 0, 0, 0 };
 	int relative = 0;
-	char *copy = LispStrdup (text), *p = copy, *lt;
-	if (*p == '@') {
+	char *copy, *lt;
+	text += strspn (text, blanks);
+	if (*text == '@') {
 		relative = 1;
-		++p;
-		if (*p == '\0') {
+		if (*++text == '\0') {
 			if (base == NULL) return 0;
 			memcpy (point, base, 3 * sizeof (double));
 			return 1;
 		}
 	}
-	if ((lt = strchr (p, '<')) != NULL) {
+	copy = LispStrdup (text);
+	if ((lt = strchr (copy, '<')) != NULL) {
 		double distance, angle;
 		*lt = '\0';
-		if (!ParseReal (Trim (p), &distance) || !ParseReal (Trim (lt + 1), &angle)) return 0;
+		if (!ParseTypedNumber (copy, details, &distance) || !ParseTypedNumber (lt + 1, details, &angle)) return 0;
 		offset [0] = distance * cos (angle * PI / 180.0);
 		offset [1] = distance * sin (angle * PI / 180.0);
-		relative = 1;
+		if (details & POINT_POLAR_FROM_BASE) relative = 1;
 	} else {
 		int n = 0;
-		for (char *part = p;; ++n) {
+		for (char *part = copy;; ++n) {
 			char *comma = strchr (part, ',');
 			if (comma) *comma = '\0';
-			if (n == 3 || !ParseReal (Trim (part), &offset [n])) return 0;
+			if (n == 3 || !ParseTypedNumber (part, details, &offset [n])) return 0;
 			if (!comma) break;
 			part = comma + 1;
 		}
@@ -319,6 +330,117 @@ static int NumberAllowed (double value, int bits)
 	return 1;
 }
 
+/* ---- The prompt loop --------------------------------------------------- */
+
+/* What a get function asks for. Its conversion reads a typed answer: 1
+   with the value, 0 for an answer of another kind (a keyword, or the
+   complaint), -1 when it refused a value with a message of its own (the
+   prompt again), -2 when the input ended. */
+typedef struct Request Request;
+struct Request {
+	const char *Prompt;
+	int (*Convert) (const Request *r, const char *answer, SymExp *value);	/* NULL: keywords only */
+	const char *Complaint;
+	int Bits;
+	SymExp Keywords;
+	double Base [3];
+	int HasBase;
+	int Angle;		/* getangle and getorient: in radians */
+};
+
+/* Asks until an answer fits: empty, a value, a keyword or any text as
+   initget allows. */
+static SymExp Prompt (Request *r)
+{
+	TakeConditions (&r->Bits, &r->Keywords);
+	if (r->Convert == NULL && r->Keywords == NULL && !(r->Bits & AnyInput)) return NULL;
+	for (;;) {
+		char *answer = Ask (r->Prompt);
+		SymExp value = NULL;
+		if (answer == NULL) return NULL;
+		answer = Trim (answer);
+		if (*answer == '\0') {
+			if (r->Bits & NoNull) continue;
+			return (r->Bits & AnyInput) ? MakeString ("") : NULL;
+		}
+		switch (r->Convert != NULL ? r->Convert (r, answer, &value) : 0) {
+		case 1: return value;
+		case -1: continue;
+		case -2: return NULL;
+		}
+		if ((value = OtherAnswer (answer, r->Bits, r->Keywords)) != NULL) return value;
+		Complain (r->Complaint);
+	}
+}
+
+/* An integer of 16 bits, as the drawing program takes it. */
+static int ConvertInt (const Request *r, const char *answer, SymExp *value)
+{
+	long n;
+	if (!ParseInt (answer, &n) || n < -32768 || n > 32767) return 0;
+	if (!NumberAllowed ((double) n, r->Bits)) return -1;
+	*value = MakeNumber ((int) n);
+	return 1;
+}
+
+static int ConvertReal (const Request *r, const char *answer, SymExp *value)
+{
+	double v;
+	if (!ParseReal (answer, &v)) return 0;
+	if (!NumberAllowed (v, r->Bits)) return -1;
+	*value = MakeReal (v);
+	return 1;
+}
+
+/* A point, relative answers taken from the base. */
+static int ConvertPoint (const Request *r, const char *answer, SymExp *value)
+{
+	double point [3];
+	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_DETAILS, point)) return 0;
+	*value = PointList (point);
+	return 1;
+}
+
+/* A distance or an angle: a number, or a point that with the base point
+   (asked for as a second point when there is none) gives the value. */
+static int ConvertMeasure (const Request *r, const char *answer, SymExp *value)
+{
+	double point [3], from [3], dx, dy, dz, v;
+	if (ParseReal (answer, &v)) {
+		if (r->Angle) {
+			/* Degrees reduced first: a large answer stays finite. */
+			v = fmod (v, 360.0) * PI / 180.0;
+			if (v < 0) v += 2 * PI;
+		}
+		if (!NumberAllowed (v, r->Bits)) return -1;
+		*value = MakeReal (v);
+		return 1;
+	}
+	if (!ParseTypedPoint (answer, r->HasBase ? r->Base : NULL, GET_DETAILS, point)) return 0;
+	if (r->HasBase) {
+		memcpy (from, r->Base, sizeof from);
+	} else {
+		memcpy (from, point, sizeof from);
+		for (;;) {
+			char *second = Ask ("\nSecond point: ");
+			if (second == NULL) return -2;
+			if (ParseTypedPoint (Trim (second), from, GET_DETAILS, point)) break;
+			Complain ("Invalid point.");
+		}
+	}
+	dx = point [0] - from [0];
+	dy = point [1] - from [1];
+	dz = (r->Bits & NoZ) ? 0.0 : point [2] - from [2];
+	if (!r->Angle) {
+		*value = MakeReal (sqrt (dx * dx + dy * dy + dz * dz));
+		return 1;
+	}
+	v = atan2 (dy, dx);
+	if (v < 0) v += 2 * PI;
+	*value = MakeReal (v);
+	return 1;
+}
+
 /* ---- The input functions ---------------------------------------------- */
 
 /* (getstring [cr] [msg]): without cr the answer ends at its first blank. */
@@ -348,190 +470,63 @@ static int OptionalPrompt (int argc, SymExp *argv, const char **prompt)
 	return 1;
 }
 
-/* (getint [msg]): an integer of 16 bits, as the drawing program takes it. */
+/* getint, getreal and getkword: [msg]. */
+static SymExp GetPlain (int argc, SymExp *argv, Request r)
+{
+	if (!OptionalPrompt (argc, argv, &r.Prompt)) return NULL;
+	return Prompt (&r);
+}
+
 SymExp Fn_Getint (int argc, SymExp *argv)
 {
-	const char *prompt;
-	int bits;
-	SymExp keywords;
-	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
-	TakeConditions (&bits, &keywords);
-	for (;;) {
-		char *answer = Ask (prompt);
-		long value;
-		SymExp other;
-		if (answer == NULL) return NULL;
-		answer = Trim (answer);
-		if (*answer == '\0') {
-			if (bits & NoNull) continue;
-			return (bits & AnyInput) ? MakeString ("") : NULL;
-		}
-		if (ParseInt (answer, &value) && value >= -32768 && value <= 32767) {
-			if (NumberAllowed ((double) value, bits)) return MakeNumber ((int) value);
-			continue;
-		}
-		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
-		Complain ("Requires an integer value.");
-	}
+	return GetPlain (argc, argv, (Request) { .Convert = ConvertInt, .Complaint = "Requires an integer value." });
 }
 
-/* (getreal [msg]) */
 SymExp Fn_Getreal (int argc, SymExp *argv)
 {
-	const char *prompt;
-	int bits;
-	SymExp keywords;
-	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
-	TakeConditions (&bits, &keywords);
-	for (;;) {
-		char *answer = Ask (prompt);
-		double value;
-		SymExp other;
-		if (answer == NULL) return NULL;
-		answer = Trim (answer);
-		if (*answer == '\0') {
-			if (bits & NoNull) continue;
-			return (bits & AnyInput) ? MakeString ("") : NULL;
-		}
-		if (ParseReal (answer, &value)) {
-			if (NumberAllowed (value, bits)) return MakeReal (value);
-			continue;
-		}
-		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
-		Complain ("Requires numeric value.");
-	}
+	return GetPlain (argc, argv, (Request) { .Convert = ConvertReal, .Complaint = "Requires numeric value." });
 }
 
-/* getpoint and getcorner: a point, relative answers taken from the base. */
-static SymExp GetPoint (int argc, SymExp *argv, int needsBase)
+/* (getkword [msg]): one of the keywords of the initget before it. */
+SymExp Fn_Getkword (int argc, SymExp *argv)
 {
-	double base [3], point [3];
-	int hasBase, bits;
-	const char *prompt;
-	SymExp keywords;
-	if (!PointArguments (argc, argv, needsBase, base, &hasBase, &prompt)) return NULL;
-	TakeConditions (&bits, &keywords);
-	for (;;) {
-		char *answer = Ask (prompt);
-		SymExp other;
-		if (answer == NULL) return NULL;
-		answer = Trim (answer);
-		if (*answer == '\0') {
-			if (bits & NoNull) continue;
-			return (bits & AnyInput) ? MakeString ("") : NULL;
-		}
-		if (ParsePoint (answer, hasBase ? base : NULL, point)) return PointList (point);
-		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
-		Complain ("Point or option keyword required.");
-	}
+	return GetPlain (argc, argv, (Request) { .Complaint = "Invalid option keyword." });
+}
+
+/* The point-based functions: [pt] [msg]; getcorner needs the point. */
+static SymExp GetFromPoint (int argc, SymExp *argv, int needsBase, Request r)
+{
+	if (!PointArguments (argc, argv, needsBase, r.Base, &r.HasBase, &r.Prompt)) return NULL;
+	return Prompt (&r);
 }
 
 SymExp Fn_Getpoint (int argc, SymExp *argv)
 {
-	return GetPoint (argc, argv, 0);
+	return GetFromPoint (argc, argv, 0, (Request) { .Convert = ConvertPoint,
+		.Complaint = "Point or option keyword required." });
 }
 
 SymExp Fn_Getcorner (int argc, SymExp *argv)
 {
-	return GetPoint (argc, argv, 1);
-}
-
-/* getdist, getangle and getorient: a number, or a point that with the base
-   point (asked for as a second point when there is none) gives the value. */
-enum Measure { Distance, Angle };
-
-static SymExp GetMeasure (int argc, SymExp *argv, enum Measure measure)
-{
-	static const char *const complaint [] = {
-		"Requires numeric distance or two points.",
-		"Requires valid numeric angle or second point."
-	};
-	double base [3], point [3], value;
-	int hasBase, bits;
-	const char *prompt;
-	SymExp keywords;
-	if (!PointArguments (argc, argv, 0, base, &hasBase, &prompt)) return NULL;
-	TakeConditions (&bits, &keywords);
-	for (;;) {
-		char *answer = Ask (prompt);
-		SymExp other;
-		if (answer == NULL) return NULL;
-		answer = Trim (answer);
-		if (*answer == '\0') {
-			if (bits & NoNull) continue;
-			return (bits & AnyInput) ? MakeString ("") : NULL;
-		}
-		if (ParseReal (answer, &value)) {
-			if (measure == Angle) {
-				/* Degrees reduced first: a large answer stays finite. */
-				value = fmod (value, 360.0) * PI / 180.0;
-				if (value < 0) value += 2 * PI;
-			}
-			if (NumberAllowed (value, bits)) return MakeReal (value);
-			continue;
-		}
-		if (ParsePoint (answer, hasBase ? base : NULL, point)) {
-			double from [3], dx, dy, dz;
-			if (hasBase) {
-				memcpy (from, base, sizeof from);
-			} else {
-				memcpy (from, point, sizeof from);
-				for (;;) {
-					char *second = Ask ("\nSecond point: ");
-					if (second == NULL) return NULL;
-					if (ParsePoint (Trim (second), from, point)) break;
-					Complain ("Invalid point.");
-				}
-			}
-			dx = point [0] - from [0];
-			dy = point [1] - from [1];
-			dz = (bits & NoZ) ? 0.0 : point [2] - from [2];
-			if (measure == Distance) return MakeReal (sqrt (dx * dx + dy * dy + dz * dz));
-			value = atan2 (dy, dx);
-			if (value < 0) value += 2 * PI;
-			return MakeReal (value);
-		}
-		if ((other = OtherAnswer (answer, bits, keywords)) != NULL) return other;
-		Complain (complaint [measure]);
-	}
+	return GetFromPoint (argc, argv, 1, (Request) { .Convert = ConvertPoint,
+		.Complaint = "Point or option keyword required." });
 }
 
 SymExp Fn_Getdist (int argc, SymExp *argv)
 {
-	return GetMeasure (argc, argv, Distance);
+	return GetFromPoint (argc, argv, 0, (Request) { .Convert = ConvertMeasure,
+		.Complaint = "Requires numeric distance or two points." });
 }
 
 /* The angle base is east and angles go counter-clockwise, so an angle and
    an orientation are the same here. */
 SymExp Fn_Getangle (int argc, SymExp *argv)
 {
-	return GetMeasure (argc, argv, Angle);
+	return GetFromPoint (argc, argv, 0, (Request) { .Convert = ConvertMeasure, .Angle = 1,
+		.Complaint = "Requires valid numeric angle or second point." });
 }
 
 SymExp Fn_Getorient (int argc, SymExp *argv)
 {
-	return GetMeasure (argc, argv, Angle);
-}
-
-/* (getkword [msg]): one of the keywords of the initget before it. */
-SymExp Fn_Getkword (int argc, SymExp *argv)
-{
-	const char *prompt;
-	int bits;
-	SymExp keywords;
-	if (!OptionalPrompt (argc, argv, &prompt)) return NULL;
-	TakeConditions (&bits, &keywords);
-	if (keywords == NULL && !(bits & AnyInput)) return NULL;
-	for (;;) {
-		char *answer = Ask (prompt);
-		SymExp k;
-		if (answer == NULL) return NULL;
-		answer = Trim (answer);
-		if (*answer == '\0') {
-			if (bits & NoNull) continue;
-			return (bits & AnyInput) ? MakeString ("") : NULL;
-		}
-		if ((k = OtherAnswer (answer, bits, keywords)) != NULL) return k;
-		Complain ("Invalid option keyword.");
-	}
+	return Fn_Getangle (argc, argv);
 }

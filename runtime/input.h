@@ -23,4 +23,17 @@ int InputIsTerminal (void);
    output went on. */
 extern int AfterInput;
 
+/* Typed answers, read alike by the get functions and the command line,
+   which differ in two details: */
+enum {
+	POINT_TAB_BLANK = 1,		/* a tab beside a number is a blank, as a space is */
+	POINT_POLAR_FROM_BASE = 2	/* dist<angle is relative without its @ */
+};
+/* A decimal number with blanks on either side and nothing else. */
+int ParseTypedNumber (const char *text, int details, double *value);
+/* A point: "x,y" or "x,y,z"; relative to the base "@dx,dy[,dz]",
+   "@dist<angle" (degrees) or "@" alone. Without a base (NULL) "@" alone
+   is no point and relative answers start at the origin. */
+int ParseTypedPoint (const char *text, const double *base, int details, double point [3]);
+
 #endif

@@ -14,6 +14,8 @@
 #ifndef M_PI
 #define M_PI 3.14159265358979323846
 #endif
+/* The one definition of pi for the runtime's files. */
+#define PI 3.14159265358979323846
 
 /* The runtime's own sources see qvr.h's functions without the fast paths. */
 #define QVR_RUNTIME_SOURCE 1
@@ -185,6 +187,27 @@ SymExp EvalBody (SymExp body);
 SymExp ApplyForm (SymExp form);
 /* A function value from a name or a value: symbol -> its value. */
 SymExp FunctionOf (SymExp f);
+
+/* The arguments of a call gathered one by one: on the C stack up to
+   ARGS_LOCAL, then in the collector's heap. */
+#define ARGS_LOCAL 16
+typedef struct ArgArray {
+	SymExp *Items;
+	int Count, Capacity;
+	SymExp Local [ARGS_LOCAL];
+} ArgArray;
+void ArgArrayGrow (ArgArray *a);
+static inline void ArgArrayInit (ArgArray *a)
+{
+	a->Items = a->Local;
+	a->Count = 0;
+	a->Capacity = ARGS_LOCAL;
+}
+static inline void ArgArrayPush (ArgArray *a, SymExp x)
+{
+	if (a->Count == a->Capacity) ArgArrayGrow (a);
+	a->Items [a->Count++] = x;
+}
 
 /* Tracing (forms.c): the interpreter shows calls of traced symbols. */
 extern int TracedCount;

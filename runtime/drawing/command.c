@@ -1,6 +1,6 @@
 /* command.c -- the command function and getcname. The drawing program's
-   command line is played by a small prompt machine: each command that
-   prompts.c knows takes so many answers and ends where the drawing
+   command line is played by a small prompt machine: each command of the
+   table (commands.def) takes so many answers and ends where the drawing
    program would end it (an empty answer, a Close, the last of a fixed
    count), whether its arguments come in one call or one call each, as
    compiled code passes them. A command it does not know ends at an empty
@@ -11,170 +11,18 @@
    "" for an empty answer), written as they arrive and ended with the
    command, as long as CMDECHO is not 0 (or the host forces the trace).
    pause reads the answer from standard input. */
-#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "../input.h"
 #include "command.h"
 
-#define PI 3.14159265358979323846
-
 static Command Current;
 static int Active;
 static int Echoing;	/* the running command's trace is shown */
 int CommandEchoForced;
 
-/* ---- Answers ---------------------------------------------------------- */
-
-int IsEnter (SymExp a)
-{
-	return IsString (a) && StringText (a) [0] == '\0';
-}
-
-/* An option's word in capitals, without the underscore of the English
-   form; "" for what is not a string. */
-const char *AnswerWord (SymExp a)
-{
-	static char word [32];
-	const char *p;
-	size_t n = 0;
-	if (!IsString (a)) return "";
-	for (p = StringText (a); *p == '_' || *p == '.'; ++p) continue;
-	for (; *p && n + 1 < sizeof word; ++p) word [n++] = (char) (*p >= 'a' && *p <= 'z' ? *p - 32 : *p);
-	word [n] = '\0';
-	return word;
-}
-
-int IsWord (SymExp a, const char *w1, const char *w2)
-{
-	const char *w = AnswerWord (a);
-	return *w && (strcmp (w, w1) == 0 || (w2 != NULL && strcmp (w, w2) == 0));
-}
-
-static int NumberText (const char *text, double *v)
-{
-	while (*text == ' ') ++text;
-	size_t n = ScanDecimalNumber (text, v);
-	if (n == 0) return 0;
-	for (text += n; *text == ' '; ++text) continue;
-	return *text == '\0' && isfinite (*v);
-}
-
-int NumberAnswer (SymExp a, double *v)
-{
-	if (IsNumber (a)) { *v = NumberValue (a); return 1; }
-	return IsString (a) && NumberText (StringText (a), v);
-}
-
-static SymExp Point3 (const double p [3])
-{
-	return Cons (MakeReal (p [0]), Cons (MakeReal (p [1]), Cons (MakeReal (p [2]), NULL)));
-}
-
-/* A point answer: a list of two or three numbers, a point typed as text,
-   or an entity pick (ename point). The last point entered is LASTPOINT. */
-int PointAnswer (SymExp a, double p [3])
-{
-	int n = 0;
-	if (IsCons (a) && TypeIs (Car (a), LT_ENAME)) a = SafeCar (Cdr (a));
-	if (IsString (a)) {
-		if (!ParsePointText (StringText (a), p)) return 0;
-	} else {
-		p [0] = p [1] = p [2] = 0.0;
-		for (SymExp q = a; IsCons (q); q = Cdr (q)) {
-			if (n == 3 || !IsNumber (Car (q))) return 0;
-			p [n++] = NumberValue (Car (q));
-		}
-		if (n < 2 || ListLength (a) != n) return 0;
-	}
-	SysvarForce ("LASTPOINT", Point3 (p));
-	return 1;
-}
-
-int IsPointAnswer (SymExp a)
-{
-	double p [3];
-	SymExp last = SysvarGet ("LASTPOINT");
-	int is = PointAnswer (a, p);
-	SysvarForce ("LASTPOINT", last);
-	return is;
-}
-
-/* A word that is neither a number nor a point. */
-int IsKeyword (SymExp a)
-{
-	double v;
-	return IsString (a) && !IsEnter (a) && !NumberAnswer (a, &v) && !IsPointAnswer (a);
-}
-
-int ParsePointText (const char *text, double point [3])
-{
-	double base [3] = { 0, 0, 0 }, v [3] = { 0, 0, 0 };
-	char *copy, *lt, *part;
-	int n = 0, relative = 0;
-	while (*text == ' ') ++text;
-	if (*text == '@') {
-		SymExp last = SysvarGet ("LASTPOINT");
-		for (int i = 0; i < 3 && IsCons (last); ++i, last = Cdr (last)) base [i] = NumberValue (Car (last));
-		relative = 1;
-		++text;
-		if (*text == '\0') { memcpy (point, base, sizeof base); return 1; }
-	}
-	copy = LispStrdup (text);
-	if ((lt = strchr (copy, '<')) != NULL) {
-		double distance, angle;
-		*lt = '\0';
-		if (!NumberText (copy, &distance) || !NumberText (lt + 1, &angle)) return 0;
-		v [0] = distance * cos (angle * PI / 180.0);
-		v [1] = distance * sin (angle * PI / 180.0);
-	} else {
-		for (part = copy;; ++n) {
-			char *comma = strchr (part, ',');
-			if (comma) *comma = '\0';
-			if (n == 3 || !NumberText (part, &v [n])) return 0;
-			if (!comma) break;
-			part = comma + 1;
-		}
-		if (n < 1) return 0;
-	}
-	for (int i = 0; i < 3; ++i) point [i] = (relative ? base [i] : 0.0) + v [i];
-	return 1;
-}
-
 /* ---- The trace -------------------------------------------------------- */
-
-static void AddNumber (TextBuffer *b, double v)
-{
-	char text [40];
-	snprintf (text, sizeof text, "%.10g", v == 0.0 ? 0.0 : v);
-	TextAddString (b, text);
-}
-
-/* An answer as it would be typed. */
-const char *TypedAnswer (SymExp a)
-{
-	TextBuffer b;
-	TextInit (&b);
-	if (IsInt (a)) TextPrintf (&b, "%d", IntValue (a));
-	else if (IsReal (a)) AddNumber (&b, RealValue (a));
-	else if (IsString (a)) {
-		const char *s = StringText (a);
-		if (*s == '\0' || strpbrk (s, " \t") != NULL) TextPrintf (&b, "\"%s\"", s);
-		else TextAddString (&b, s);
-	} else if (IsCons (a) && TypeIs (Car (a), LT_ENAME)) {
-		PrintText (&b, Car (a), 0);
-	} else if (IsCons (a) && ListLength (a) >= 2 && ListLength (a) <= 3 && IsNumber (Car (a))
-		&& IsNumber (Car (Cdr (a))) && (Cdr (Cdr (a)) == NULL || IsNumber (Car (Cdr (Cdr (a)))))) {
-		for (SymExp q = a; IsCons (q); q = Cdr (q)) {
-			if (q != a) TextAddChar (&b, ',');
-			AddNumber (&b, NumberValue (Car (q)));
-		}
-	} else {
-		PrintText (&b, a, 0);
-	}
-	return b.text;
-}
 
 /* CMDECHO as it stands; a command keeps what it started with, so that its
    line is shown whole or not at all. */
@@ -222,18 +70,18 @@ static void StartCommand (const char *typed)
 	memset (c, 0, sizeof *c);
 	CanonicalName (typed, name, sizeof name);
 	c->Dashed = memchr (typed, '-', strspn (typed, "_.-'")) != NULL;
-	c->Form = CommandForm (name);
-	if (c->Form == NULL && SysvarGet (name) != NULL) {
-		c->Form = &VariableCommand;
+	c->Row = CommandRowOf (name);
+	if (c->Row == NULL && SysvarGet (name) != NULL) {
+		c->Row = &VariableCommand;
 		snprintf (c->Text, sizeof c->Text, "%s", name);
 	}
-	if (c->Form == NULL) c->Form = &UnknownCommand;
+	if (c->Row == NULL) c->Row = &UnknownCommand;
 	Echoing = EchoWanted ();
 	Active = 1;
 	SysvarForce ("CMDACTIVE", MakeNumber (1));
 	SysvarForce ("CMDNAMES", MakeString (name));
 	Trace (typed);
-	if (TakesNoAnswer (c->Form)) EndCommand (0);
+	if (TakesNoAnswer (c->Row)) EndCommand (0);
 }
 
 /* pause: the user's answer, read from standard input and shown where it
@@ -269,9 +117,9 @@ static void Feed (SymExp a)
 		return;
 	}
 	/* The object snap None before a point is no answer of its own. */
-	if (IsWord (a, "NON", "NONE") && strcmp (Current.Form->Name, "OSNAP") != 0) return;
+	if (IsWord (a, "NON", "NONE") && strcmp (Current.Row->Name, "OSNAP") != 0) return;
 	++Current.Count;
-	if (Current.Form->Step (&Current, a)) EndCommand (0);
+	if (Current.Row->Step (&Current, a)) EndCommand (0);
 }
 
 void CommandBoundary (void)
@@ -327,6 +175,40 @@ SymExp Fn_Command_s (int argc, SymExp *argv)
 	SysvarForce ("CMDNAMES", namesValue);
 	if (unfinished) return LispError ("Function cancelled");
 	return NULL;
+}
+
+/* ---- The command table ------------------------------------------------ */
+
+/* A fixed number of answers. */
+int StepFixed (Command *c, SymExp a)
+{
+	return c->Count >= c->Row->N;
+}
+
+/* Answers up to an empty one. */
+int StepLoop (Command *c, SymExp a)
+{
+	return IsEnter (a);
+}
+
+const CommandRow UnknownCommand = { "", StepLoop, 0 }, VariableCommand = { "", StepVariable, 0 };
+
+static const CommandRow Rows [] = {
+#define COMMAND(name, step, count) { name, step, count },
+#include "commands.def"
+#undef COMMAND
+};
+
+const CommandRow *CommandRowOf (const char *name)
+{
+	for (size_t i = 0; i < sizeof Rows / sizeof Rows [0]; ++i)
+		if (strcmp (Rows [i].Name, name) == 0) return &Rows [i];
+	return NULL;
+}
+
+int TakesNoAnswer (const CommandRow *row)
+{
+	return row->Step == StepFixed && row->N == 0;
 }
 
 /* ---- getcname ----------------------------------------------------------- */

@@ -1,25 +1,27 @@
-/* command.h -- what the command line (command.c) and the prompt
-   sequences of the commands it knows (prompts.c) share. */
+/* command.h -- what the command line (command.c) and the commands of its
+   table (commands.def: drawcmds.c, editcmds.c, tablecmds.c, dwgfiles.c)
+   share. */
 #ifndef COMMAND_H
 #define COMMAND_H
 
-#include "drawing.h"
+#include "answers.h"
 
 typedef struct Command Command;
 typedef int (*StepFunction) (Command *c, SymExp arg);
 
-/* A command's prompts: its step takes one answer and says whether the
-   command has ended. */
-typedef struct Form {
+/* A command's row of the table: its step takes one answer and says
+   whether the command has ended. */
+typedef struct CommandRow {
 	const char *Name;
 	StepFunction Step;
 	int N;			/* a count the step function reads */
-} Form;
+} CommandRow;
 
 struct Command {
-	const Form *Form;
+	const CommandRow *Row;
 	int Count;		/* answers taken, this one included */
-	int Phase, Need, Flag;
+	int Phase;		/* where the command is: an enum beside its step */
+	int Need, Flag;
 	int Dashed;		/* typed with a -: the command-line form */
 	char Option [16];
 	double Points [4] [3];
@@ -36,35 +38,35 @@ struct Command {
 	char Text [256];
 };
 
-/* ---- Answers (command.c) ---------------------------------------------- */
+/* ---- The commands ------------------------------------------------------ */
 
-int IsEnter (SymExp a);				/* "" */
-const char *AnswerWord (SymExp a);		/* an option in capitals, without _ */
-int IsWord (SymExp a, const char *w1, const char *w2);
-int NumberAnswer (SymExp a, double *v);		/* a number, or one typed */
-/* A point (a list, typed text or an entity pick); it becomes LASTPOINT. */
-int PointAnswer (SymExp a, double p [3]);
-int IsPointAnswer (SymExp a);			/* the same, LASTPOINT untouched */
-int IsKeyword (SymExp a);			/* a word, no number or point */
-const char *TypedAnswer (SymExp a);		/* as the trace shows it */
+/* The steps of the table's rows, and of a system variable typed as a
+   command (tablecmds.c). */
+#define COMMAND(name, step, count) int step (Command *c, SymExp a);
+#include "commands.def"
+#undef COMMAND
+int StepVariable (Command *c, SymExp a);
 
-/* ---- The commands (prompts.c) ----------------------------------------- */
-
-/* The form of a command by its canonical name, NULL when unknown. */
-const Form *CommandForm (const char *name);
-extern const Form UnknownCommand, VariableCommand;
+/* The row of a command by its canonical name, NULL when unknown. */
+const CommandRow *CommandRowOf (const char *name);
+extern const CommandRow UnknownCommand, VariableCommand;
 /* A command with no prompts ends as it starts. */
-int TakesNoAnswer (const Form *form);
-/* What an ending command leaves in the drawing (a polyline drawn so far). */
+int TakesNoAnswer (const CommandRow *row);
+/* What an ending command leaves in the drawing (a polyline drawn so far;
+   drawcmds.c). */
 void FinishCommand (Command *c);
-/* One answer to a command's "Select objects:"; 1 when the selection ended. */
+/* One answer to a command's "Select objects:"; 1 when the selection ended
+   (editcmds.c). */
 int CommandSelecting (Command *c, SymExp a);
-
-/* ---- The drawing's file (dwgfiles.c) ---------------------------------- */
-
-int StepDxfin (Command *c, SymExp a);
-int StepDxfout (Command *c, SymExp a);
-int StepSave (Command *c, SymExp a);
+/* A colour's number from its text, 256 (BYLAYER) when unknown (tablecmds.c). */
+int ColourNumber (const char *text);
+/* QSAVE's file (dwgfiles.c). */
 void QuickSave (Command *c);
+
+/* A group of an entity's list. */
+static inline SymExp Pair (int code, SymExp value)
+{
+	return Cons (MakeNumber (code), value);
+}
 
 #endif

@@ -74,18 +74,20 @@ int StepDxfin (Command *c, SymExp a)
 	return 1;
 }
 
+enum DxfoutPhase { DXFOUT_NAME, DXFOUT_PLACES, DXFOUT_OBJECTS };
+
 /* DXFOUT: the name, then the decimal places (6 by default) or E and the
    objects, then the places. */
 int StepDxfout (Command *c, SymExp a)
 {
 	double places;
 	switch (c->Phase) {
-	case 0:
+	case DXFOUT_NAME:
 		FileAnswer (c, a);
-		c->Phase = 1;
+		c->Phase = DXFOUT_PLACES;
 		return 0;
-	case 1:
-		if (IsWord (a, "E", "ENTITIES")) { c->Phase = 2; return 0; }
+	case DXFOUT_PLACES:
+		if (IsWord (a, "E", "ENTITIES")) { c->Phase = DXFOUT_OBJECTS; return 0; }
 		if (IsWord (a, "B", "BINARY")) {
 			Say ("Binary DXF is not written here; the file is written as text.");
 			Save (c, -1, NULL, 0);
@@ -98,19 +100,21 @@ int StepDxfout (Command *c, SymExp a)
 		}
 		Save (c, (int) places, c->Selection, 0);
 		return 1;
-	case 2:
-		if (CommandSelecting (c, a)) c->Phase = 1;
+	case DXFOUT_OBJECTS:
+		if (CommandSelecting (c, a)) c->Phase = DXFOUT_PLACES;
 		return 0;
 	}
 	return 1;
 }
+
+enum SavePhase { SAVE_NAME, SAVE_REPLACE };
 
 /* SAVE and SAVEAS: the name; Yes replaces another file of that name. */
 int StepSave (Command *c, SymExp a)
 {
 	struct stat st;
 	const char *own = DrawingPath ();
-	if (c->Phase == 1) {
+	if (c->Phase == SAVE_REPLACE) {
 		if (IsWord (a, "Y", "YES")) Save (c, -1, NULL, 1);
 		return 1;
 	}
@@ -118,7 +122,7 @@ int StepSave (Command *c, SymExp a)
 	if (stat (c->Text, &st) == 0 && (own == NULL || strcmp (own, c->Text) != 0)) {
 		char real [4096];
 		if (own == NULL || realpath (c->Text, real) == NULL || strcmp (real, own) != 0) {
-			c->Phase = 1;	/* "Replace it?" */
+			c->Phase = SAVE_REPLACE;	/* "Replace it?" */
 			return 0;
 		}
 	}

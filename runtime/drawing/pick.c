@@ -11,8 +11,6 @@
 
 #include "drawing.h"
 
-#define PI 3.14159265358979323846
-
 typedef double Point [3];
 
 enum Shape { SHAPE_POINTS, SHAPE_SEGMENTS, SHAPE_CIRCLE };
