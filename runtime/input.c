@@ -13,7 +13,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include "input.h"
@@ -148,7 +147,7 @@ static int MatchesKeyword (const char *input, const char *keyword)
 	int lower = 0;
 	if (comma != NULL) {
 		required = strlen (comma + 1);
-		if (strcasecmp (input, comma + 1) == 0) return 1;
+		if (SameName (input, comma + 1)) return 1;
 	} else {
 		for (size_t i = 0; i < length; ++i) {
 			if (islower ((unsigned char) keyword [i])) lower = 1;
@@ -159,9 +158,9 @@ static int MatchesKeyword (const char *input, const char *keyword)
 		}
 		capitals [n] = '\0';
 		if (!lower || n == 0) required = length;
-		else if (strcasecmp (input, capitals) == 0) return 1;
+		else if (SameName (input, capitals)) return 1;
 	}
-	return typed >= required && typed <= length && strncasecmp (input, keyword, typed) == 0;
+	return typed >= required && typed <= length && StringCompareFoldN (input, keyword, typed) == 0;
 }
 
 /* The keyword an answer names (as initget wrote it), or NULL. */

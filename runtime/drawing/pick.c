@@ -7,7 +7,6 @@
    VIEWSIZE high on a screen SCREENSIZE pixels high. */
 #include <math.h>
 #include <string.h>
-#include <strings.h>
 
 #include "drawing.h"
 
@@ -292,7 +291,7 @@ static int HasMode (const char *modes, const char *mode)
 		while (*p == ' ' || *p == '_') ++p;
 		len = strcspn (p, ",");
 		for (n = len; n > 0 && p [n - 1] == ' '; --n) continue;
-		if (n >= 3 && n <= strlen (mode) && strncasecmp (p, mode, n) == 0) return 1;
+		if (n >= 3 && n <= strlen (mode) && StringCompareFoldN (p, mode, n) == 0) return 1;
 		if (p [len] == '\0') return 0;
 		p += len + 1;
 	}
