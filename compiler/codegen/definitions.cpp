@@ -258,14 +258,7 @@ void ScanQuoted(CellIndex d) {
 bool IsQuotedNil(CellIndex e) {
   if (HeadId(e) != BI_Quote) return false;
   CellIndex datum = IsPair(Cdr(e)) ? Car(Cdr(e)) : NilCell;
-  return datum == NilCell || Kind(datum) == OpenParen || Kind(datum) == CloseParen ||
-         Kind(datum) == Dot;
-}
-
-int Length(CellIndex list) {
-  int n = 0;
-  for (; IsPair(list); list = Cdr(list)) ++n;
-  return n;
+  return IsNilDatum(datum);
 }
 
 // An expression the form compilers compile.
@@ -314,7 +307,7 @@ void ScanExpr(CellIndex e) {
         if (IsPair(Car(args))) ScanEach(Car(args));
       return;
     case BI_Setq: // value by value, up to a place that is no symbol
-      if (Length(args) < 2) {
+      if (ListLength(args) < 2) {
         ScanData(args);
         return;
       }
@@ -328,7 +321,7 @@ void ScanExpr(CellIndex e) {
       return;
     case BI_Set:
     case BI_Apply: // two arguments
-      if (Length(args) < 2) {
+      if (ListLength(args) < 2) {
         ScanData(args);
         return;
       }
@@ -344,7 +337,7 @@ void ScanExpr(CellIndex e) {
       ScanEach(Cdr(args));
       return;
     case BI_Mapcar:
-      if (Length(args) < 2) {
+      if (ListLength(args) < 2) {
         ScanData(args);
         return;
       }

@@ -21,10 +21,6 @@ static bool IsReaderToken(CellIndex c) {
   return k == OpenParen || k == CloseParen || k == Dot;
 }
 
-static bool IsNilIdentifier(const std::string& id) {
-  return id.size() == 3 && (id[0] | 32) == 'n' && (id[1] | 32) == 'i' && (id[2] | 32) == 'l';
-}
-
 int ResultSlot(const FormContext& cx, int target) {
   return target < 0 ? AllocSlot(cx.stackBits, cx.stackHigh) : target;
 }
@@ -68,7 +64,7 @@ int CompileExpr(const FormContext& cx, CellIndex expr, int target) {
     case Symbol: {
       if (target == NoValue) return NoValue;
       const std::string& identifier = SymbolIdentifier(expr);
-      if (IsNilIdentifier(identifier)) {
+      if (IsNilName(identifier)) {
         int slot = ResultSlot(cx, target);
         EmitNewLine(cx.out, cx.indent);
         EmitFormat(cx.out, "stack [%d] = NULL;", slot);

@@ -11,17 +11,6 @@
 
 int QuoteDepth = -1;
 
-// nil, or a reader token left inside data (it stands for nothing).
-static bool IsNilDatum(CellIndex c) {
-  if (c == NilCell) return true;
-  uint8_t k = Kind(c);
-  return k == OpenParen || k == CloseParen || k == Dot;
-}
-
-static bool IsNilIdentifier(const std::string& id) {
-  return id.size() == 3 && (id[0] | 32) == 'n' && (id[1] | 32) == 'i' && (id[2] | 32) == 'l';
-}
-
 std::string RealCText(const std::string& text) {
   std::string s(text);
   for (char& c : s)
@@ -63,7 +52,7 @@ static int CompileDatum(FILE* out, CellIndex datum, int target, SlotBitmap* stac
     case Symbol: {
       int slot = takeSlot();
       const std::string& identifier = SymbolIdentifier(datum);
-      if (IsNilIdentifier(identifier)) {
+      if (IsNilName(identifier)) {
         EmitNewLine(out, indent);
         EmitFormat(out, "stack [%d] = NULL;", slot);
         return slot;

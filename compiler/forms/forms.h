@@ -46,7 +46,5 @@ void FormLine(FILE* out, int indent, const char* format, ...) __attribute__((for
 // NewSlot), so that the caller always gets a slot.
 int CompileSubform(const FormContext& cx, CellIndex expr, int target);
 
-// Number of elements of a list (the pairs of its spine).
-int ListLength(CellIndex list);
 // A Symbol cell other than nil.
 bool IsNamedSymbol(CellIndex cell);

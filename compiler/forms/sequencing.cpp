@@ -23,12 +23,6 @@ int CompileSubform(const FormContext& cx, CellIndex expr, int target) {
   return slot;
 }
 
-int ListLength(CellIndex list) {
-  int n = 0;
-  for (; IsPair(list); list = Cdr(list)) ++n;
-  return n;
-}
-
 bool IsNamedSymbol(CellIndex cell) { return cell != NilCell && Kind(cell) == Symbol; }
 
 int CompileProgn(const FormContext& cx, CellIndex expr, int target) {

@@ -213,6 +213,22 @@ const std::string& SymbolIdentifier(CellIndex c) {
 }
 const std::string& SymbolName(CellIndex c) { return c == NilCell ? NilName : SymbolTable[Car(c)].name; }
 
+bool IsNilName(const std::string& id) {
+  return id.size() == 3 && (id[0] | 32) == 'n' && (id[1] | 32) == 'i' && (id[2] | 32) == 'l';
+}
+
+bool IsNilDatum(CellIndex c) {
+  if (c == NilCell) return true;
+  uint8_t k = Kind(c);
+  return k == OpenParen || k == CloseParen || k == Dot;
+}
+
+int ListLength(CellIndex list) {
+  int n = 0;
+  for (; IsPair(list); list = Cdr(list)) ++n;
+  return n;
+}
+
 int FirstSymbolLine(CellIndex form, int otherwise) {
   std::vector<CellIndex> pending{form};
   while (!pending.empty()) {

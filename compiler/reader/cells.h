@@ -63,6 +63,12 @@ const std::string& SymbolIdentifier(CellIndex symbolCell);
 const std::string& SymbolName(CellIndex symbolCell);
 // Source line of a symbol occurrence.
 inline int SymbolLine(CellIndex symbolCell) { return Cdr(symbolCell); }
+// nil's identifier, in any case.
+bool IsNilName(const std::string& id);
+// nil, or a reader token left inside data (it stands for nothing).
+bool IsNilDatum(CellIndex c);
+// The pairs of a list; a dotted end is not counted.
+int ListLength(CellIndex list);
 // The line of the first symbol occurrence in the form, depth first;
 // otherwise when the form holds none.
 int FirstSymbolLine(CellIndex form, int otherwise);

@@ -157,10 +157,6 @@ static bool IsReal(const std::string& s) {
   return i == n;
 }
 
-static bool IsNil(const std::string& id) {
-  return id.size() == 3 && Lower(id[0]) == 'n' && Lower(id[1]) == 'i' && Lower(id[2]) == 'l';
-}
-
 static bool EndsAtom(int c) {
   switch (c) {
     case -1: case ' ': case '\t': case '\n': case '(': case ')': case '"': case ';': case '\'':
@@ -184,7 +180,7 @@ static CellIndex ReadAtom() {
   if (ParseInteger(raw, &value)) return NewIntegerCell(value);
   if (IsReal(raw)) return NewRealCell(raw);
   std::string id = MangleName(raw);
-  if (IsNil(id)) return NilCell;
+  if (IsNilName(id)) return NilCell;
   return InternSymbol(std::move(id), raw);
 }
 
