@@ -1,8 +1,10 @@
 /* qvr.h -- the runtime library as compiled AutoLISP programs see it.
 
-   Everything here is named by the generated code: the value cell, the atom
-   table, the variables and the functions of every built-in. The runtime's
-   own files add lisp.h on top. */
+   By area: values, atoms and bindings, calls and frames, the switches'
+   hooks, the module, what inline C (;qvr: lines) may use, and one entry
+   point per built-in. Generated code names all of it; the runtime's own
+   files add lisp.h on top. The fast paths of generated code are in
+   qvrfast.h, included at the end. */
 #ifndef QVR_H
 #define QVR_H
 
@@ -12,6 +14,8 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* ---- Values ------------------------------------------------------------ */
 
 /* A Lisp value; NULL is nil. */
 typedef struct LispCell *SymExp;
@@ -59,6 +63,8 @@ struct LispCell {
 
 typedef int _Boolean;
 
+/* ---- Atoms and the state of a run -------------------------------------- */
+
 /* One atom. Generated code reads only Name; the rest belongs to atoms.c.
    Four words, so that a row is found with a shift. */
 typedef struct HashTable {
@@ -100,6 +106,8 @@ extern SymExp andExprPtr, applyExprPtr, condExprPtr, defunExprPtr, foreachExprPt
 	ifExprPtr, mapcarExprPtr, orExprPtr, prognExprPtr, repeatExprPtr, setExprPtr,
 	setqExprPtr, whileExprPtr;
 
+/* ---- What generated code calls ----------------------------------------- */
+
 /* Constructors */
 SymExp MakeNumber (int value);
 SymExp MakeReal (double value);
@@ -134,6 +142,8 @@ SymExp LSP_Invoke (char *name, ...);
 void InsertStack (SymExp *stack, int size);
 void RemoveStack (void);
 
+/* ---- The switches' hooks ----------------------------------------------- */
+
 /* Switch /p */
 void TimerStart (const char *name, int *previous);
 void TimerStop (int previous);
@@ -145,6 +155,8 @@ void debugARGUMENT (const char *name, SymExp value);
 void debugEXIT (SymExp value);
 void debugRESULT (SymExp value);
 void BREAKPT (int id, int depth, int file, int line);
+
+/* ---- Registration and the module --------------------------------------- */
 
 /* Registration wrappers and the module */
 struct resbuf;
@@ -161,7 +173,48 @@ void Quelda_InitArx (long hashSize, int syncMode);
 void Quelda_Init (int argc, char *argv[], long hashSize, int syncMode);
 #endif
 
-/* One runtime function per built-in function */
+/* ---- For inline C ---------------------------------------------------------
+   A ;qvr: line is C in the body of its function: the arguments are
+   _arg0_, _arg1_, ... as passed, a local's value is GetLocal (AtomList,
+   NAME) and PutLocal sets it (NAME: the local's C name, x gives X), the
+   Make... functions above make values, and LSP_X (args..., EndArgList)
+   calls the built-in X. */
+
+/* Type tests: nil (NULL) is the empty list, and no atom of these types. */
+static inline int QvrIsInt (SymExp x) { return x != NULL && x->Type == LT_INT; }
+static inline int QvrIsReal (SymExp x) { return x != NULL && x->Type == LT_REAL; }
+static inline int QvrIsNumber (SymExp x) { return QvrIsInt (x) || QvrIsReal (x); }
+static inline int QvrIsString (SymExp x) { return x != NULL && x->Type == LT_STR; }
+static inline int QvrIsSymbol (SymExp x) { return x != NULL && x->Type == LT_SYM; }
+static inline int QvrIsPair (SymExp x) { return x != NULL && x->Type == LT_CONS; }
+static inline int QvrIsList (SymExp x) { return x == NULL || x->Type == LT_CONS; }
+
+/* Typed accessors, for a value that its test admitted: they check nothing. */
+static inline int QvrIntOf (SymExp x) { return x->Cell.Number; }
+/* Either kind of number as a double, as the arithmetic built-ins take it. */
+static inline double QvrNumberOf (SymExp x)
+{
+	return x->Type == LT_INT ? x->Cell.Number : x->Cell.Real;
+}
+/* The text in the collector's heap: do not change it, copy it to keep it. */
+static inline const char *QvrTextOf (SymExp x) { return x->Cell.String.Text; }
+static inline SymExp QvrCarOf (SymExp x) { return x->Cell.Cons.Car; }
+static inline SymExp QvrCdrOf (SymExp x) { return x->Cell.Cons.Cdr; }
+
+/* Raising an AutoLISP error: the message (printf's format, without
+   "; error: ") goes to the program's *error* or the screen, and ERROR is
+   set, so that the function's next check leaves it and every built-in
+   does nothing until the command ends. Both return NULL. */
+SymExp LispError (const char *format, ...)
+#ifndef QVR_RUNTIME_SOURCE
+	__attribute__ ((format (printf, 1, 2)))
+#endif
+	;
+/* "bad argument type: PREDICATE VALUE", with AutoLISP's punctuation
+   (a colon after numberp, fixnump and 2D/3D point). */
+SymExp BadArgument (const char *predicate, SymExp value);
+
+/* ---- One runtime function per built-in function ------------------------ */
 SymExp LSP_Abs (SymExp, ...);
 SymExp LSP_Acad_colordlg (SymExp, ...);
 SymExp LSP_Acad_helpdlg (SymExp, ...);

@@ -69,6 +69,7 @@ extern struct LispCell *QvrIntCells;
 struct QvrBinding { int Atom; SymExp Saved; };
 extern struct QvrBinding *QvrBindings, *QvrBindingTop, *QvrBindingEnd, *QvrBindingFloor;
 int QvrInsSite (int *site, const char *name, SymExp value);
+extern struct LispCell QvrMarkerCells [2];	/* QVRSubr, QVRExtSubr */
 
 /* Frames: the depth, and the part of the running thread's stack where a
    new frame is surely within the limit (set by the first InsertStack). */
@@ -87,6 +88,10 @@ extern const QvrFunction QvrArityCalls [QVR_ARITIES];
 	&& (defined __clang__ ? __clang_major__ >= 6 : defined __GNUC__ && __GNUC__ >= 8)
 
 #define QVR_INLINE static inline __attribute__ ((always_inline))
+/* The paths are laid out for the common case; the calls behind them are
+   out of the way. */
+#define QVR_LIKELY(c) __builtin_expect (!!(c), 1)
+#define QVR_UNLIKELY(c) __builtin_expect (!!(c), 0)
 
 /* The make file passes no optimisation level, and generated code means
    the same at every level: GCC optimises what follows the header (the
@@ -123,7 +128,7 @@ extern const QvrFunction QvrArityCalls [QVR_ARITIES];
 #define QVR_NUMBER(value) \
 	do { \
 		unsigned k_ = (unsigned) (value) - (unsigned) QVR_INT_MIN; \
-		return k_ < (unsigned) QVR_INT_COUNT ? QvrIntCells + k_ : (MakeNumber) (value); \
+		return __builtin_expect (k_ < (unsigned) QVR_INT_COUNT, 1) ? QvrIntCells + k_ : (MakeNumber) (value); \
 	} while (0)
 
 QVR_INLINE SymExp QvrMakeNumber (int value)
@@ -158,7 +163,7 @@ QVR_INLINE SymExp QvrStringSite (const char *text, SymExp *site)
 #define QVR_ARITHMETIC(name, test, result) \
 	QVR_INLINE SymExp Qvr##name (SymExp a, SymExp b, SymExp end) \
 	{ \
-		if (!ERROR && QVR_INT (a) && QVR_INT (b) test) { \
+		if (QVR_LIKELY (!ERROR && QVR_INT (a) && QVR_INT (b) test)) { \
 			int r = (int) (result); \
 			QVR_NUMBER (r); \
 		} \
@@ -173,7 +178,7 @@ QVR_ARITHMETIC (Divide, && b->Cell.Number != 0 && b->Cell.Number != -1, a->Cell.
 #define QVR_STEP(name, delta) \
 	QVR_INLINE SymExp Qvr##name (SymExp x, SymExp end) \
 	{ \
-		if (!ERROR && QVR_INT (x)) { \
+		if (QVR_LIKELY (!ERROR && QVR_INT (x))) { \
 			int r = (int) (QVR_U (x) + (delta)); \
 			QVR_NUMBER (r); \
 		} \
@@ -185,7 +190,7 @@ QVR_STEP (OnePlus, 1u) QVR_STEP (OneMinus, ~0u)
 #define QVR_COMPARE(name, op) \
 	QVR_INLINE SymExp Qvr##name (SymExp a, SymExp b, SymExp end) \
 	{ \
-		if (!ERROR && QVR_INT (a) && QVR_INT (b)) return a->Cell.Number op b->Cell.Number ? TrueExprPtr : NULL; \
+		if (QVR_LIKELY (!ERROR && QVR_INT (a) && QVR_INT (b))) return a->Cell.Number op b->Cell.Number ? TrueExprPtr : NULL; \
 		return QvrCallBuiltin (Fn_##name, (SymExp []) { a, b, end }, 3); \
 	}
 QVR_COMPARE (NumEq, ==) QVR_COMPARE (NumNotEq, !=) QVR_COMPARE (LessThan, <)
@@ -197,7 +202,7 @@ QVR_COMPARE (LessEqual, <=) QVR_COMPARE (MoreThan, >) QVR_COMPARE (MoreEqual, >=
 #define QVR_WALK(name, body) \
 	QVR_INLINE SymExp Qvr##name (SymExp x, SymExp end) \
 	{ \
-		if (!ERROR) { body } \
+		if (QVR_LIKELY (!ERROR)) { body } \
 		return QvrCallBuiltin (Fn_##name, (SymExp []) { x, end }, 2); \
 	}
 #define QVR_PAIR(x) ((x)->Type == LT_CONS)
@@ -486,7 +491,9 @@ QVR_INLINE int QvrInsLiteral (HashTable *table, const char *name, SymExp value, 
 {
 	struct QvrBinding *b = QvrBindingTop;
 	int atom = *site;
-	if (atom > 0 && b < QvrBindingEnd && value != QVRSubr && value != QVRExtSubr) {
+	/* The markers are told by their addresses, which the linker knows. */
+	int marker = (__UINTPTR_TYPE__) value - (__UINTPTR_TYPE__) QvrMarkerCells < sizeof QvrMarkerCells;
+	if (QVR_LIKELY (atom > 0 && b < QvrBindingEnd && !marker)) {
 		HashTable *row = AtomList + atom;
 		QvrBindingTop = b + 1;
 		b->Atom = atom;
@@ -519,8 +526,8 @@ QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
    parameters is found there); anything else is atoms.c's. */
 QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 {
+	if (QVR_UNLIKELY (QvrBreakPending)) QvrTakeBreak ();
 	struct QvrBinding *b = QvrBindingTop;
-	if (QvrBreakPending) QvrTakeBreak ();
 	if (b > QvrBindingFloor) {
 		--b;
 		if (b->Atom == atom) {
@@ -550,7 +557,7 @@ QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 QVR_INLINE void QvrEnterStack (SymExp *stack, int size)
 {
 	char *here = (char *) stack;
-	if (QvrFrameDepth < FrameLimit && here > QvrStackFloor && here < QvrStackTop) ++QvrFrameDepth;
+	if (QVR_LIKELY (QvrFrameDepth < FrameLimit && here > QvrStackFloor && here < QvrStackTop)) ++QvrFrameDepth;
 	else (InsertStack) (stack, size);
 }
 #define InsertStack(stack, size) \
@@ -558,7 +565,7 @@ QVR_INLINE void QvrEnterStack (SymExp *stack, int size)
 
 QVR_INLINE void QvrRemoveStack (void)
 {
-	if (QvrFrameDepth > 0) --QvrFrameDepth;
+	if (QVR_LIKELY (QvrFrameDepth > 0)) --QvrFrameDepth;
 }
 #define RemoveStack() QvrRemoveStack ()
 
@@ -571,7 +578,7 @@ QVR_INLINE int QvrIsFunction (SymExp x)
 
 QVR_INLINE QvrFunction QvrGetFunction (SymExp x)
 {
-	if (x != NULL && x->Type == LT_USUBR && (unsigned) x->Cell.Usubr.ArgCount < (unsigned) QVR_ARITIES) {
+	if (QVR_LIKELY (x != NULL && x->Type == LT_USUBR && (unsigned) x->Cell.Usubr.ArgCount < (unsigned) QVR_ARITIES)) {
 		QvrPendingFunction = x;
 		return QvrArityCalls [x->Cell.Usubr.ArgCount];
 	}
