@@ -523,28 +523,40 @@ QVR_INLINE void QvrInsTmpLocal (HashTable *table, int atom)
 /* The newest entry leaves with the done entries below it; one of the
    eight below the newest is marked done (generated code deletes a
    function's locals in the order it made them, so the first of a few
-   parameters is found there); anything else is atoms.c's. */
+   parameters is found there); anything else is atoms.c's. Where there
+   are four entries above the floor, the four newest are compared after
+   one test of room, without a loop. */
+QVR_INLINE void QvrPopBinding (struct QvrBinding *b, struct QvrBinding *floor, int atom)
+{
+	AtomList [atom].Value = b->Saved;
+	b->Saved = NULL;
+	while (b > floor && b [-1].Atom < 0) --b;
+	QvrBindingTop = b;
+}
+
+QVR_INLINE void QvrMarkBinding (struct QvrBinding *b, int atom)
+{
+	AtomList [atom].Value = b->Saved;
+	b->Atom = -1;
+	b->Saved = NULL;
+}
+
 QVR_INLINE void QvrDelLocal (HashTable *table, int atom)
 {
 	if (QVR_UNLIKELY (QvrBreakPending)) QvrTakeBreak ();
-	struct QvrBinding *b = QvrBindingTop;
-	if (b > QvrBindingFloor) {
+	struct QvrBinding *b = QvrBindingTop, *floor = QvrBindingFloor;
+	if (QVR_LIKELY (b - floor >= 4)) {
+		if (b [-1].Atom == atom) { QvrPopBinding (b - 1, floor, atom); return; }
+		if (b [-2].Atom == atom) { QvrMarkBinding (b - 2, atom); return; }
+		if (b [-3].Atom == atom) { QvrMarkBinding (b - 3, atom); return; }
+		if (b [-4].Atom == atom) { QvrMarkBinding (b - 4, atom); return; }
+	}
+	if (b > floor) {
 		--b;
-		if (b->Atom == atom) {
-			AtomList [atom].Value = b->Saved;
-			b->Saved = NULL;
-			while (b > QvrBindingFloor && b [-1].Atom < 0) --b;
-			QvrBindingTop = b;
-			return;
-		}
-		for (int k = 0; k < 8 && b > QvrBindingFloor; ++k) {
+		if (b->Atom == atom) { QvrPopBinding (b, floor, atom); return; }
+		for (int k = 0; k < 8 && b > floor; ++k) {
 			--b;
-			if (b->Atom == atom) {
-				AtomList [atom].Value = b->Saved;
-				b->Atom = -1;
-				b->Saved = NULL;
-				return;
-			}
+			if (b->Atom == atom) { QvrMarkBinding (b, atom); return; }
 		}
 	}
 	(DelLocal) (table, atom);
