@@ -206,7 +206,7 @@ static inline SymExp QvrCdrOf (SymExp x) { return x->Cell.Cons.Cdr; }
    set, so that the function's next check leaves it and every built-in
    does nothing until the command ends. Both return NULL. */
 SymExp LispError (const char *format, ...)
-#ifndef QVR_RUNTIME_SOURCE
+#if defined __GNUC__ && !defined QVR_RUNTIME_SOURCE
 	__attribute__ ((format (printf, 1, 2)))
 #endif
 	;
