@@ -192,23 +192,35 @@ static inline __attribute__ ((always_inline)) int CountOk (int want, const SymEx
 	return 1;
 }
 
-#define FIXED(n, params, ...) \
+/* The right count, tested in the same order as CountOk, takes the call
+   straight on (a tail call); anything else gets CountOk's report. */
+#define FIXED(n, params, right, ...) \
 	static SymExp Fixed##n params \
 	{ \
-		SymExp fn = PendingFunction, a [n + 1] = { __VA_ARGS__ }; \
+		SymExp fn = PendingFunction, E = EndArgList; \
 		PendingFunction = NULL; \
+		if (__builtin_expect ((right) && !ERROR, 1)) return fn->Cell.Usubr.Function (__VA_ARGS__); \
+		SymExp a [n + 1] = { __VA_ARGS__ }; \
 		return CountOk (n, a) ? fn->Cell.Usubr.Function (__VA_ARGS__) : NULL; \
 	}
 #define P SymExp
-FIXED (0, (P a0), a0)
-FIXED (1, (P a0, P a1), a0, a1)
-FIXED (2, (P a0, P a1, P a2), a0, a1, a2)
-FIXED (3, (P a0, P a1, P a2, P a3), a0, a1, a2, a3)
-FIXED (4, (P a0, P a1, P a2, P a3, P a4), a0, a1, a2, a3, a4)
-FIXED (5, (P a0, P a1, P a2, P a3, P a4, P a5), a0, a1, a2, a3, a4, a5)
-FIXED (6, (P a0, P a1, P a2, P a3, P a4, P a5, P a6), a0, a1, a2, a3, a4, a5, a6)
-FIXED (7, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7), a0, a1, a2, a3, a4, a5, a6, a7)
-FIXED (8, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7, P a8), a0, a1, a2, a3, a4, a5, a6, a7, a8)
+FIXED (0, (P a0), a0 == E, a0)
+FIXED (1, (P a0, P a1), a0 != E && a1 == E, a0, a1)
+FIXED (2, (P a0, P a1, P a2), a0 != E && a1 != E && a2 == E, a0, a1, a2)
+FIXED (3, (P a0, P a1, P a2, P a3), a0 != E && a1 != E && a2 != E && a3 == E, a0, a1, a2, a3)
+FIXED (4, (P a0, P a1, P a2, P a3, P a4),
+	a0 != E && a1 != E && a2 != E && a3 != E && a4 == E, a0, a1, a2, a3, a4)
+FIXED (5, (P a0, P a1, P a2, P a3, P a4, P a5),
+	a0 != E && a1 != E && a2 != E && a3 != E && a4 != E && a5 == E, a0, a1, a2, a3, a4, a5)
+FIXED (6, (P a0, P a1, P a2, P a3, P a4, P a5, P a6),
+	a0 != E && a1 != E && a2 != E && a3 != E && a4 != E && a5 != E && a6 == E,
+	a0, a1, a2, a3, a4, a5, a6)
+FIXED (7, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7),
+	a0 != E && a1 != E && a2 != E && a3 != E && a4 != E && a5 != E && a6 != E && a7 == E,
+	a0, a1, a2, a3, a4, a5, a6, a7)
+FIXED (8, (P a0, P a1, P a2, P a3, P a4, P a5, P a6, P a7, P a8),
+	a0 != E && a1 != E && a2 != E && a3 != E && a4 != E && a5 != E && a6 != E && a7 != E
+	&& a8 == E, a0, a1, a2, a3, a4, a5, a6, a7, a8)
 #undef P
 #undef FIXED
 

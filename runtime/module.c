@@ -18,6 +18,10 @@ int ReturnedSet;
 
 static int Initialised;
 
+/* The initial-value markers of InsLocal side by side, so that a binding
+   in line (qvrfast.h) tells both apart by one comparison of addresses. */
+struct LispCell QvrMarkerCells [2] = { { .Type = -1 }, { .Type = -1 } };
+
 /* Markers: cells no Lisp value can be equal to. */
 static SymExp Marker (void)
 {
@@ -37,8 +41,8 @@ static void InitRuntime (void)
 	LispOutput = stdout;
 	EndArgList = Marker ();
 	DOTTED = Marker ();
-	QVRSubr = Marker ();
-	QVRExtSubr = Marker ();
+	QVRSubr = QvrMarkerCells;
+	QVRExtSubr = QvrMarkerCells + 1;
 	nil = InternAtom ("nil");
 	t = InternAtom ("t");
 	TrueExprPtr = AtomSymbol (t);
