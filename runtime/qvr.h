@@ -215,6 +215,7 @@ SymExp LispError (const char *format, ...)
 SymExp BadArgument (const char *predicate, SymExp value);
 
 /* ---- One runtime function per built-in function ------------------------ */
+/* ---- from builtins.def (tools/builtin-lists): entry points ---- */
 SymExp LSP_Abs (SymExp, ...);
 SymExp LSP_Acad_colordlg (SymExp, ...);
 SymExp LSP_Acad_helpdlg (SymExp, ...);
@@ -457,6 +458,7 @@ SymExp LSP_Xdsize (SymExp, ...);
 SymExp LSP_Xload (SymExp, ...);
 SymExp LSP_Xunload (SymExp, ...);
 SymExp LSP_Zerop (SymExp, ...);
+/* ---- end of the rows of builtins.def ---- */
 
 #ifdef __cplusplus
 }

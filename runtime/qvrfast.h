@@ -23,6 +23,7 @@ extern "C" {
    that ends in EndArgList; QvrCallBuiltin returns NULL at once when ERROR
    is set, as the entry points do. */
 typedef SymExp QvrBuiltin (int argc, SymExp *argv);
+/* ---- from builtins.def (tools/builtin-lists): functions ---- */
 extern QvrBuiltin Fn_Abs, Fn_Acad_colordlg, Fn_Acad_helpdlg, Fn_Acad_strlsort, Fn_Action_tile,
 	Fn_Add_list, Fn_Ads, Fn_Alert, Fn_Alloc, Fn_And, Fn_Angle, Fn_Angtof, Fn_Angtos, Fn_Append,
 	Fn_Apply, Fn_Arx, Fn_Arxload, Fn_Arxunload, Fn_Ascii, Fn_Assoc, Fn_Atan, Fn_Atof, Fn_Atoi,
@@ -53,6 +54,7 @@ extern QvrBuiltin Fn_Abs, Fn_Acad_colordlg, Fn_Acad_helpdlg, Fn_Acad_strlsort, F
 	Fn_Term_dialog, Fn_Terpri, Fn_Textbox, Fn_Textpage, Fn_Textscr, Fn_Times, Fn_Trace, Fn_Trans,
 	Fn_Type, Fn_Unload_dialog, Fn_Untrace, Fn_Vector_image, Fn_Ver, Fn_Vmon, Fn_Vports, Fn_Wcmatch,
 	Fn_While, Fn_WriteChar, Fn_WriteLine, Fn_Xdroom, Fn_Xdsize, Fn_Xload, Fn_Xunload, Fn_Zerop;
+/* ---- end of the rows of builtins.def ---- */
 SymExp QvrCallBuiltin (QvrBuiltin *impl, SymExp *argv, int count);
 SymExp LispCons (SymExp car, SymExp cdr);
 
@@ -262,6 +264,7 @@ QVR_INLINE SymExp QvrConsArray (SymExp *v, int n)
 #define LSP_Null(...) QVR_IF2 (QvrNull, Fn_Null, __VA_ARGS__)
 #define LSP_Not(...) QVR_IF2 (QvrNot, Fn_Not, __VA_ARGS__)
 #define LSP_Cons(...) QVR_CONS_CHOOSE (QVR_MEMBERS3 (__VA_ARGS__, , , , )) (__VA_ARGS__)
+/* ---- from builtins.def (tools/builtin-lists): calls ---- */
 #define LSP_Abs(...) QVR_CALL (Fn_Abs, __VA_ARGS__)
 #define LSP_Acad_colordlg(...) QVR_CALL (Fn_Acad_colordlg, __VA_ARGS__)
 #define LSP_Acad_helpdlg(...) QVR_CALL (Fn_Acad_helpdlg, __VA_ARGS__)
@@ -483,6 +486,7 @@ QVR_INLINE SymExp QvrConsArray (SymExp *v, int n)
 #define LSP_Xload(...) QVR_CALL (Fn_Xload, __VA_ARGS__)
 #define LSP_Xunload(...) QVR_CALL (Fn_Xunload, __VA_ARGS__)
 #define LSP_Zerop(...) QVR_CALL (Fn_Zerop, __VA_ARGS__)
+/* ---- end of the rows of builtins.def ---- */
 
 /* Bindings. Names of locals are string literals: each place in the code
    that binds one keeps its atom (-1 until it is known; atom 0, nil, keeps
