@@ -318,6 +318,29 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	size_t taken = 0;
 	flockfile (stream);
 	for (;;) {
+#ifdef __GLIBC__
+		/* The plain bytes waiting in the stream's buffer are taken as a
+		   run; getc sees only the byte that ends it. */
+		const unsigned char *p = (const unsigned char *) stream->_IO_read_ptr,
+			*end = (const unsigned char *) stream->_IO_read_end, *q = p;
+		while (q < end && !(*q < 32 && (*q == '\n' || *q == '\r' || *q == '\0' || *q == END_OF_FILE))) ++q;
+		if (q > p) {
+			size_t run = (size_t) (q - p);
+			if ((taken += run) > MAX_INPUT_LINE) {
+				funlockfile (stream);
+				return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
+			}
+			if (n + run > sizeof local) {
+				if (b.text == NULL) TextInit (&b);
+				TextAdd (&b, local, n);
+				n = 0;
+				if (run > sizeof local) { TextAdd (&b, (const char *) p, run); run = 0; }
+			}
+			memcpy (local + n, p, run);
+			n += run;
+			stream->_IO_read_ptr = (char *) q;
+		}
+#endif
 		c = getc_unlocked (stream);
 		if (c == END_OF_FILE) { ungetc (c, stream); c = EOF; }
 		if (c == EOF) break;
@@ -342,10 +365,7 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	funlockfile (stream);
 	if (b.text == NULL) {
 		if (c == EOF && taken == 0) return NULL;
-		if (n < sizeof local) {
-			local [n] = '\0';
-			return MakeString (local);
-		}
+		if (n < sizeof local) return MakeStringN (local, n);
 		TextInit (&b);
 	}
 	TextAdd (&b, local, n);
@@ -383,8 +403,10 @@ SymExp Fn_WriteLine (int argc, SymExp *argv)
 	FILE *out = WriteStream (argc, argv, 1);
 	if (out == NULL) return NULL;
 	errno = 0;
-	fputs (text, out);
-	fputc ('\n', out);
+	flockfile (out);
+	fputs_unlocked (text, out);
+	putc_unlocked ('\n', out);
+	funlockfile (out);
 	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }

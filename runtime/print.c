@@ -75,10 +75,14 @@ void RealText (char *buffer, size_t size, double value)
 
 static void AddName (TextBuffer *b, const char *name)
 {
+	char upper [64];
+	size_t n = 0;
 	for (; *name; ++name) {
 		char c = *name;
-		TextAddChar (b, c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c);
+		if (n == sizeof upper) { TextAdd (b, upper, n); n = 0; }
+		upper [n++] = c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
 	}
+	TextAdd (b, upper, n);
 }
 
 static void AddString (TextBuffer *b, const char *text, int escape)
@@ -86,6 +90,11 @@ static void AddString (TextBuffer *b, const char *text, int escape)
 	if (!escape) { TextAddString (b, text); return; }
 	TextAddChar (b, '"');
 	for (const unsigned char *p = (const unsigned char *) text; *p; ++p) {
+		/* Plain characters go in runs. */
+		const unsigned char *q = p;
+		while (*q >= 32 && *q != 127 && *q != '\\' && *q != '"') ++q;
+		if (q > p) TextAdd (b, (const char *) p, (size_t) (q - p));
+		if (*(p = q) == '\0') break;
 		switch (*p) {
 		case '\\': TextAddString (b, "\\\\"); break;
 		case '"': TextAddString (b, "\\\""); break;
@@ -106,7 +115,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	char number [64];
 	if (x == NULL) { TextAddString (b, "nil"); return; }
 	switch (x->Type) {
-	case LT_INT: IntText (number, x->Cell.Number); TextAddString (b, number); return;
+	case LT_INT: TextAdd (b, number, (size_t) IntText (number, x->Cell.Number)); return;
 	case LT_REAL: RealText (number, sizeof number, x->Cell.Real); TextAddString (b, number); return;
 	case LT_STR: AddString (b, x->Cell.String.Text, escape); return;
 	case LT_SYM: AddName (b, AtomList [x->Cell.Symbol.Atom].Name); return;
@@ -143,9 +152,15 @@ char *PrintString (SymExp x, int escape)
 	return b.text;
 }
 
+/* Most printed forms fit the local buffer, which spares the heap; a
+   longer one moves on to text of the collector's. */
 void PrintValue (FILE *stream, SymExp x, int escape)
 {
-	fputs (PrintString (x, escape), stream);
+	char local [512];
+	TextBuffer b = { local, 0, sizeof local };
+	local [0] = '\0';
+	PrintText (&b, x, escape);
+	fwrite (b.text, 1, b.length, stream);
 }
 
 /* The stream of an optional file argument: nil or absent is the screen. */
@@ -167,9 +182,9 @@ static SymExp PrintCommon (int argc, SymExp *argv, int escape, const char *befor
 	FILE *out = OutputStream (argc, argv, 1);
 	if (out == NULL) return NULL;
 	errno = 0;
-	fputs (before, out);
+	if (*before) fputs (before, out);
 	PrintValue (out, argv [0], escape);
-	fputs (after, out);
+	if (*after) fputs (after, out);
 	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }

@@ -22,10 +22,16 @@ static int Fail (const char *message)
 	return -1;
 }
 
+/* isspace of the C locale, without its call. */
+static int IsBlank (char c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 static void SkipBlanks (Reader *r)
 {
 	for (;;) {
-		while (isspace ((unsigned char) *r->p)) ++r->p;
+		while (IsBlank (*r->p)) ++r->p;
 		if (r->p [0] == ';' && r->p [1] == '|') {
 			const char *end = strstr (r->p + 2, "|;");
 			r->p = end ? end + 2 : r->p + strlen (r->p);
@@ -39,7 +45,7 @@ static void SkipBlanks (Reader *r)
 
 static int IsDelimiter (char c)
 {
-	return c == '\0' || isspace ((unsigned char) c) || c == '(' || c == ')' || c == '\''
+	return c == '\0' || IsBlank (c) || c == '(' || c == ')' || c == '\''
 		|| c == '"' || c == ';';
 }
 
@@ -49,6 +55,10 @@ static int ReadString (Reader *r, SymExp *result)
 	TextInit (&b);
 	++r->p;
 	for (;;) {
+		/* Plain characters go in runs. */
+		const char *run = r->p;
+		while (*r->p != '"' && *r->p != '\\' && *r->p != '\0') ++r->p;
+		if (r->p > run) TextAdd (&b, run, (size_t) (r->p - run));
 		char c = *r->p++;
 		if (c == '\0') { --r->p; return Fail ("malformed string on input"); }
 		if (c == '"') break;
@@ -97,6 +107,14 @@ static int ParseNumber (const char *token, SymExp *result)
 		isReal = 1;
 	}
 	if (*p != '\0') return 0;
+	if (!isReal && p - token < 10) {
+		/* Nine digits or fewer: surely an int, no strtoll needed. */
+		const char *d = token + (*token == '+' || *token == '-');
+		int v = 0;
+		for (; *d; ++d) v = v * 10 + (*d - '0');
+		*result = MakeNumber (*token == '-' ? -v : v);
+		return 1;
+	}
 	if (!isReal) {
 		errno = 0;
 		long long v = strtoll (token, NULL, 10);
@@ -162,7 +180,10 @@ static int ReadAny (Reader *r, SymExp *result)
 	}
 	const char *start = r->p;
 	while (!IsDelimiter (*r->p)) ++r->p;
-	char *token = LispStrndup (start, (size_t) (r->p - start));
+	/* Most tokens are short: copied to the stack, not the heap. */
+	size_t n = (size_t) (r->p - start);
+	char local [64], *token = n < sizeof local ? local : LispStrndup (start, n);
+	if (token == local) { memcpy (local, start, n); local [n] = '\0'; }
 	if (ParseNumber (token, result)) return 1;
 	*result = MakeSymbol (token);	/* nil reads as NULL */
 	return 1;
