@@ -10,6 +10,7 @@
 #include <ctype.h>
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio_ext.h>
 #include <stdlib.h>
@@ -201,8 +202,16 @@ SymExp Fn_Open (int argc, SymExp *argv)
 	if ((m != 'r' && m != 'w' && m != 'a') || mode [1] != '\0')
 		return LispError ("bad argument value: %s", PrintString (argv [1], 1));
 	if (*name == '\0') return NULL;
-	char *path = HostPath (name);
-	FILE *stream = fopen (path, m == 'r' ? "rb" : m == 'w' ? "wb" : "ab");
+	const char *how = m == 'r' ? "rb" : m == 'w' ? "wb" : "ab";
+	FILE *stream = NULL;
+	/* A name as the host writes it that exists opens as it is, without
+	   HostPath's look first; one that does not is looked for by HostPath
+	   before it is made. */
+	if (strchr (name, '\\') == NULL && !(isalpha ((unsigned char) name [0]) && name [1] == ':')) {
+		int fd = open (name, m == 'r' ? O_RDONLY : m == 'w' ? O_WRONLY | O_TRUNC : O_WRONLY | O_APPEND);
+		if (fd >= 0 && (stream = fdopen (fd, how)) == NULL) close (fd);
+	}
+	if (stream == NULL) stream = fopen (HostPath (name), how);
 	if (stream == NULL) return NULL;
 	/* A directory opens for reading, but is no file. */
 	struct stat st;

@@ -29,8 +29,11 @@ static int ShortReal (char *buffer, size_t size, double value)
 	static const double tens [] = { 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
 	double a = fabs (value);
 	if (!(a >= 1e-4 && a < 1e6) || size < 24) return 0;
-	int e = (int) floor (log10 (a));
-	if (e < -4 || e > 5) return 0;
+	/* The decimal exponent by comparison; one off at a boundary, the
+	   digits' range check below leaves the value to the formatter. */
+	static const double small [] = { 1e-4, 1e-3, 1e-2, 1e-1 };
+	int e = 5;
+	while (e > -4 && a < (e >= 0 ? tens [e] : small [e + 4])) --e;
 	double m = a * tens [5 - e], r = floor (m + 0.5);
 	if (fabs (m - floor (m) - 0.5) < 1e-6 || r < 1e5 || r > 999999) return 0;
 	char digits [7];

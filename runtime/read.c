@@ -85,10 +85,39 @@ static int ReadString (Reader *r, SymExp *result)
 	return 1;
 }
 
+/* A decimal of up to 15 digits with a scale of ten up to 22 is one exact
+   product or quotient of two exact doubles, rounded once as strtod
+   rounds it; 0 for strtod to decide. */
+static int ShortDecimal (const char *token, int digits, double *value)
+{
+	static const double tens [] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+		1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+	if (digits > 15) return 0;
+	const char *p = token + (*token == '+' || *token == '-');
+	long long m = 0;
+	int scale = 0, fraction = 0;
+	for (; *p >= '0' && *p <= '9'; ++p) m = m * 10 + (*p - '0');
+	if (*p == '.')
+		for (++p; *p >= '0' && *p <= '9'; ++p, ++fraction) m = m * 10 + (*p - '0');
+	if (*p == 'e' || *p == 'E') {
+		int sign = *++p == '-' ? -1 : 1, e = 0;
+		if (*p == '+' || *p == '-') ++p;
+		for (; *p && e < 1000; ++p) e = e * 10 + (*p - '0');
+		if (*p) return 0;
+		scale = sign * e;
+	}
+	scale -= fraction;
+	if (scale < -22 || scale > 22) return 0;
+	double v = scale < 0 ? (double) m / tens [-scale] : (double) m * tens [scale];
+	*value = *token == '-' ? -v : v;
+	return 1;
+}
+
 /* A number when the whole token is one, else 0. */
 static int ParseNumber (const char *token, SymExp *result)
 {
 	const char *p = token;
+	double real;
 	int digits = 0, isReal = 0;
 	if (*p == '+' || *p == '-') ++p;
 	while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
@@ -123,7 +152,7 @@ static int ParseNumber (const char *token, SymExp *result)
 			return 1;
 		}
 	}
-	*result = MakeReal (strtod (token, NULL));
+	*result = MakeReal (ShortDecimal (token, digits, &real) ? real : strtod (token, NULL));
 	return 1;
 }
 
