@@ -211,7 +211,13 @@ static void Append (DrawObject *o)
 static void NewHandle (DrawObject *o)
 {
 	while (HandleTaken (HandleSeed)) ++HandleSeed;
-	snprintf (o->Handle, sizeof o->Handle, "%llX", HandleSeed);
+	/* As %llX writes it, without the formatter. */
+	char digits [16], *p = digits + sizeof digits;
+	unsigned long long v = HandleSeed;
+	do *--p = "0123456789ABCDEF" [v & 15]; while ((v >>= 4) != 0);
+	size_t n = (size_t) (digits + sizeof digits - p);
+	memcpy (o->Handle, p, n);
+	o->Handle [n] = '\0';
 	IndexHandle (o, HandleSeed++);
 }
 
