@@ -51,8 +51,10 @@ static int IsDelimiter (char c)
 
 static int ReadString (Reader *r, SymExp *result)
 {
-	TextBuffer b;
-	TextInit (&b);
+	/* Gathered on the stack while it fits, then copied once. */
+	char local [128];
+	TextBuffer b = { local, 0, sizeof local };
+	local [0] = '\0';
 	++r->p;
 	for (;;) {
 		/* Plain characters go in runs. */
@@ -81,7 +83,7 @@ static int ReadString (Reader *r, SymExp *result)
 			}
 		}
 	}
-	*result = MakeStringOwned (b.text);
+	*result = b.text == local ? MakeStringN (local, b.length) : MakeStringOwned (b.text);
 	return 1;
 }
 
