@@ -76,6 +76,14 @@ void RealText (char *buffer, size_t size, double value)
 	snprintf (buffer, size, "%s%s", mantissa, exponent);
 }
 
+/* TextAddChar in line, for the punctuation of lists. */
+static void AddChar (TextBuffer *b, char c)
+{
+	if (b->length + 2 > b->capacity) { TextAdd (b, &c, 1); return; }
+	b->text [b->length++] = c;
+	b->text [b->length] = '\0';
+}
+
 static void AddName (TextBuffer *b, const char *name)
 {
 	char upper [64];
@@ -132,7 +140,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	case LT_CONS: break;
 	default: TextAddString (b, "<?>"); return;
 	}
-	TextAddChar (b, '(');
+	AddChar (b, '(');
 	for (;;) {
 		PrintText (b, Car (x), escape);
 		x = Cdr (x);
@@ -142,9 +150,9 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 			PrintText (b, x, escape);
 			break;
 		}
-		TextAddChar (b, ' ');
+		AddChar (b, ' ');
 	}
-	TextAddChar (b, ')');
+	AddChar (b, ')');
 }
 
 char *PrintString (SymExp x, int escape)

@@ -216,7 +216,9 @@ static int ReadAny (Reader *r, SymExp *result)
 	char local [64], *token = n < sizeof local ? local : LispStrndup (start, n);
 	if (token == local) { memcpy (local, start, n); local [n] = '\0'; }
 	if (ParseNumber (token, result)) return 1;
-	*result = MakeSymbol (token);	/* nil reads as NULL */
+	/* nil is NULL, spared the name lookup its stack copy would miss. */
+	if (n == 3 && (token [0] | 32) == 'n' && (token [1] | 32) == 'i' && (token [2] | 32) == 'l') return 1;
+	*result = MakeSymbol (token);
 	return 1;
 }
 
