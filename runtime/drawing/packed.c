@@ -4,12 +4,14 @@
    collection mark all of them. Lists, integers, reals, strings and entity
    names are packed; a group list holding anything else stays as it is.
    When the command ends, a deleted entity moves on to a scratch file, and
-   the drawing keeps only its place: its name or its handle (handent)
-   bring it back from there, deleted, for entdel to restore it until the
-   drawing ends. */
+   the drawing keeps nothing of it in memory: its name or its handle
+   (handent) bring it back from there, deleted, for entdel to restore it
+   until the drawing ends. */
+#define _GNU_SOURCE	/* fseeko and off_t, for offsets beyond 2 GB */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
 
 #include "drawing.h"
 

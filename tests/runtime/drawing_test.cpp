@@ -214,8 +214,9 @@ TEST(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
         " (setq names (reverse names))");
   CommandBoundary();
   const Case cases[] = {
-      {"(list (sslength (ssget \"X\" '((8 . \"MANY\")))) (eq (entlast) keep) (entnext keep) (entget (car names)))",
-       "(1 T nil nil)"},
+      {"(list (sslength (ssget \"X\" '((8 . \"MANY\")))) (eq (entlast) keep) (entnext keep) (entget (car names))"
+       " (eq (handent (cdr (assoc 5 (entget keep)))) keep) (cdr (assoc 0 (tblsearch \"LAYER\" \"MANY\"))))",
+       "(1 T nil nil T \"LAYER\")"},
       {"(list (eq (entdel (handent h)) (car names)) (cdr (assoc 40 (entget (car names)))))", "(T 1.0)"},
       {"(list (eq (entdel (nth 1499 names)) (nth 1499 names)) (cdr (assoc 40 (entget (nth 1499 names))))"
        " (equal (handent (cdr (assoc 5 (entget (nth 1499 names))))) (nth 1499 names)))",
