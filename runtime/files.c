@@ -10,6 +10,7 @@
 #include <ctype.h>
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio_ext.h>
 #include <stdlib.h>
@@ -201,8 +202,16 @@ SymExp Fn_Open (int argc, SymExp *argv)
 	if ((m != 'r' && m != 'w' && m != 'a') || mode [1] != '\0')
 		return LispError ("bad argument value: %s", PrintString (argv [1], 1));
 	if (*name == '\0') return NULL;
-	char *path = HostPath (name);
-	FILE *stream = fopen (path, m == 'r' ? "rb" : m == 'w' ? "wb" : "ab");
+	const char *how = m == 'r' ? "rb" : m == 'w' ? "wb" : "ab";
+	FILE *stream = NULL;
+	/* A name as the host writes it that exists opens as it is, without
+	   HostPath's look first; one that does not is looked for by HostPath
+	   before it is made. */
+	if (strchr (name, '\\') == NULL && !(isalpha ((unsigned char) name [0]) && name [1] == ':')) {
+		int fd = open (name, m == 'r' ? O_RDONLY : m == 'w' ? O_WRONLY | O_TRUNC : O_WRONLY | O_APPEND);
+		if (fd >= 0 && (stream = fdopen (fd, how)) == NULL) close (fd);
+	}
+	if (stream == NULL) stream = fopen (HostPath (name), how);
 	if (stream == NULL) return NULL;
 	/* A directory opens for reading, but is no file. */
 	struct stat st;
@@ -318,6 +327,29 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	size_t taken = 0;
 	flockfile (stream);
 	for (;;) {
+#ifdef __GLIBC__
+		/* The plain bytes waiting in the stream's buffer are taken as a
+		   run; getc sees only the byte that ends it. */
+		const unsigned char *p = (const unsigned char *) stream->_IO_read_ptr,
+			*end = (const unsigned char *) stream->_IO_read_end, *q = p;
+		while (q < end && !(*q < 32 && (*q == '\n' || *q == '\r' || *q == '\0' || *q == END_OF_FILE))) ++q;
+		if (q > p) {
+			size_t run = (size_t) (q - p);
+			if ((taken += run) > MAX_INPUT_LINE) {
+				funlockfile (stream);
+				return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
+			}
+			if (n + run > sizeof local) {
+				if (b.text == NULL) TextInit (&b);
+				TextAdd (&b, local, n);
+				n = 0;
+				if (run > sizeof local) { TextAdd (&b, (const char *) p, run); run = 0; }
+			}
+			memcpy (local + n, p, run);
+			n += run;
+			stream->_IO_read_ptr = (char *) q;
+		}
+#endif
 		c = getc_unlocked (stream);
 		if (c == END_OF_FILE) { ungetc (c, stream); c = EOF; }
 		if (c == EOF) break;
@@ -342,10 +374,7 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	funlockfile (stream);
 	if (b.text == NULL) {
 		if (c == EOF && taken == 0) return NULL;
-		if (n < sizeof local) {
-			local [n] = '\0';
-			return MakeString (local);
-		}
+		if (n < sizeof local) return MakeStringN (local, n);
 		TextInit (&b);
 	}
 	TextAdd (&b, local, n);
@@ -383,8 +412,10 @@ SymExp Fn_WriteLine (int argc, SymExp *argv)
 	FILE *out = WriteStream (argc, argv, 1);
 	if (out == NULL) return NULL;
 	errno = 0;
-	fputs (text, out);
-	fputc ('\n', out);
+	flockfile (out);
+	fputs_unlocked (text, out);
+	putc_unlocked ('\n', out);
+	funlockfile (out);
 	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }

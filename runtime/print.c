@@ -29,8 +29,11 @@ static int ShortReal (char *buffer, size_t size, double value)
 	static const double tens [] = { 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
 	double a = fabs (value);
 	if (!(a >= 1e-4 && a < 1e6) || size < 24) return 0;
-	int e = (int) floor (log10 (a));
-	if (e < -4 || e > 5) return 0;
+	/* The decimal exponent by comparison; one off at a boundary, the
+	   digits' range check below leaves the value to the formatter. */
+	static const double small [] = { 1e-4, 1e-3, 1e-2, 1e-1 };
+	int e = 5;
+	while (e > -4 && a < (e >= 0 ? tens [e] : small [e + 4])) --e;
 	double m = a * tens [5 - e], r = floor (m + 0.5);
 	if (fabs (m - floor (m) - 0.5) < 1e-6 || r < 1e5 || r > 999999) return 0;
 	char digits [7];
@@ -73,12 +76,24 @@ void RealText (char *buffer, size_t size, double value)
 	snprintf (buffer, size, "%s%s", mantissa, exponent);
 }
 
+/* TextAddChar in line, for the punctuation of lists. */
+static void AddChar (TextBuffer *b, char c)
+{
+	if (b->length + 2 > b->capacity) { TextAdd (b, &c, 1); return; }
+	b->text [b->length++] = c;
+	b->text [b->length] = '\0';
+}
+
 static void AddName (TextBuffer *b, const char *name)
 {
+	char upper [64];
+	size_t n = 0;
 	for (; *name; ++name) {
 		char c = *name;
-		TextAddChar (b, c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c);
+		if (n == sizeof upper) { TextAdd (b, upper, n); n = 0; }
+		upper [n++] = c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
 	}
+	TextAdd (b, upper, n);
 }
 
 static void AddString (TextBuffer *b, const char *text, int escape)
@@ -86,6 +101,11 @@ static void AddString (TextBuffer *b, const char *text, int escape)
 	if (!escape) { TextAddString (b, text); return; }
 	TextAddChar (b, '"');
 	for (const unsigned char *p = (const unsigned char *) text; *p; ++p) {
+		/* Plain characters go in runs. */
+		const unsigned char *q = p;
+		while (*q >= 32 && *q != 127 && *q != '\\' && *q != '"') ++q;
+		if (q > p) TextAdd (b, (const char *) p, (size_t) (q - p));
+		if (*(p = q) == '\0') break;
 		switch (*p) {
 		case '\\': TextAddString (b, "\\\\"); break;
 		case '"': TextAddString (b, "\\\""); break;
@@ -106,7 +126,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	char number [64];
 	if (x == NULL) { TextAddString (b, "nil"); return; }
 	switch (x->Type) {
-	case LT_INT: IntText (number, x->Cell.Number); TextAddString (b, number); return;
+	case LT_INT: TextAdd (b, number, (size_t) IntText (number, x->Cell.Number)); return;
 	case LT_REAL: RealText (number, sizeof number, x->Cell.Real); TextAddString (b, number); return;
 	case LT_STR: AddString (b, x->Cell.String.Text, escape); return;
 	case LT_SYM: AddName (b, AtomList [x->Cell.Symbol.Atom].Name); return;
@@ -120,7 +140,7 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 	case LT_CONS: break;
 	default: TextAddString (b, "<?>"); return;
 	}
-	TextAddChar (b, '(');
+	AddChar (b, '(');
 	for (;;) {
 		PrintText (b, Car (x), escape);
 		x = Cdr (x);
@@ -130,9 +150,9 @@ void PrintText (TextBuffer *b, SymExp x, int escape)
 			PrintText (b, x, escape);
 			break;
 		}
-		TextAddChar (b, ' ');
+		AddChar (b, ' ');
 	}
-	TextAddChar (b, ')');
+	AddChar (b, ')');
 }
 
 char *PrintString (SymExp x, int escape)
@@ -143,9 +163,15 @@ char *PrintString (SymExp x, int escape)
 	return b.text;
 }
 
+/* Most printed forms fit the local buffer, which spares the heap; a
+   longer one moves on to text of the collector's. */
 void PrintValue (FILE *stream, SymExp x, int escape)
 {
-	fputs (PrintString (x, escape), stream);
+	char local [512];
+	TextBuffer b = { local, 0, sizeof local };
+	local [0] = '\0';
+	PrintText (&b, x, escape);
+	fwrite (b.text, 1, b.length, stream);
 }
 
 /* The stream of an optional file argument: nil or absent is the screen. */
@@ -167,9 +193,9 @@ static SymExp PrintCommon (int argc, SymExp *argv, int escape, const char *befor
 	FILE *out = OutputStream (argc, argv, 1);
 	if (out == NULL) return NULL;
 	errno = 0;
-	fputs (before, out);
+	if (*before) fputs (before, out);
 	PrintValue (out, argv [0], escape);
-	fputs (after, out);
+	if (*after) fputs (after, out);
 	if (argc > 1 && FileWriteFailed (argv [1], out)) return NULL;
 	return argv [0];
 }

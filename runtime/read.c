@@ -22,10 +22,16 @@ static int Fail (const char *message)
 	return -1;
 }
 
+/* isspace of the C locale, without its call. */
+static int IsBlank (char c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 static void SkipBlanks (Reader *r)
 {
 	for (;;) {
-		while (isspace ((unsigned char) *r->p)) ++r->p;
+		while (IsBlank (*r->p)) ++r->p;
 		if (r->p [0] == ';' && r->p [1] == '|') {
 			const char *end = strstr (r->p + 2, "|;");
 			r->p = end ? end + 2 : r->p + strlen (r->p);
@@ -39,16 +45,22 @@ static void SkipBlanks (Reader *r)
 
 static int IsDelimiter (char c)
 {
-	return c == '\0' || isspace ((unsigned char) c) || c == '(' || c == ')' || c == '\''
+	return c == '\0' || IsBlank (c) || c == '(' || c == ')' || c == '\''
 		|| c == '"' || c == ';';
 }
 
 static int ReadString (Reader *r, SymExp *result)
 {
-	TextBuffer b;
-	TextInit (&b);
+	/* Gathered on the stack while it fits, then copied once. */
+	char local [128];
+	TextBuffer b = { local, 0, sizeof local };
+	local [0] = '\0';
 	++r->p;
 	for (;;) {
+		/* Plain characters go in runs. */
+		const char *run = r->p;
+		while (*r->p != '"' && *r->p != '\\' && *r->p != '\0') ++r->p;
+		if (r->p > run) TextAdd (&b, run, (size_t) (r->p - run));
 		char c = *r->p++;
 		if (c == '\0') { --r->p; return Fail ("malformed string on input"); }
 		if (c == '"') break;
@@ -71,7 +83,35 @@ static int ReadString (Reader *r, SymExp *result)
 			}
 		}
 	}
-	*result = MakeStringOwned (b.text);
+	*result = b.text == local ? MakeStringN (local, b.length) : MakeStringOwned (b.text);
+	return 1;
+}
+
+/* A decimal of up to 15 digits with a scale of ten up to 22 is one exact
+   product or quotient of two exact doubles, rounded once as strtod
+   rounds it; 0 for strtod to decide. */
+static int ShortDecimal (const char *token, int digits, double *value)
+{
+	static const double tens [] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+		1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+	if (digits > 15) return 0;
+	const char *p = token + (*token == '+' || *token == '-');
+	long long m = 0;
+	int scale = 0, fraction = 0;
+	for (; *p >= '0' && *p <= '9'; ++p) m = m * 10 + (*p - '0');
+	if (*p == '.')
+		for (++p; *p >= '0' && *p <= '9'; ++p, ++fraction) m = m * 10 + (*p - '0');
+	if (*p == 'e' || *p == 'E') {
+		int sign = *++p == '-' ? -1 : 1, e = 0;
+		if (*p == '+' || *p == '-') ++p;
+		for (; *p && e < 1000; ++p) e = e * 10 + (*p - '0');
+		if (*p) return 0;
+		scale = sign * e;
+	}
+	scale -= fraction;
+	if (scale < -22 || scale > 22) return 0;
+	double v = scale < 0 ? (double) m / tens [-scale] : (double) m * tens [scale];
+	*value = *token == '-' ? -v : v;
 	return 1;
 }
 
@@ -79,6 +119,7 @@ static int ReadString (Reader *r, SymExp *result)
 static int ParseNumber (const char *token, SymExp *result)
 {
 	const char *p = token;
+	double real;
 	int digits = 0, isReal = 0;
 	if (*p == '+' || *p == '-') ++p;
 	while (isdigit ((unsigned char) *p)) { ++p; ++digits; }
@@ -97,6 +138,14 @@ static int ParseNumber (const char *token, SymExp *result)
 		isReal = 1;
 	}
 	if (*p != '\0') return 0;
+	if (!isReal && p - token < 10) {
+		/* Nine digits or fewer: surely an int, no strtoll needed. */
+		const char *d = token + (*token == '+' || *token == '-');
+		int v = 0;
+		for (; *d; ++d) v = v * 10 + (*d - '0');
+		*result = MakeNumber (*token == '-' ? -v : v);
+		return 1;
+	}
 	if (!isReal) {
 		errno = 0;
 		long long v = strtoll (token, NULL, 10);
@@ -105,7 +154,7 @@ static int ParseNumber (const char *token, SymExp *result)
 			return 1;
 		}
 	}
-	*result = MakeReal (strtod (token, NULL));
+	*result = MakeReal (ShortDecimal (token, digits, &real) ? real : strtod (token, NULL));
 	return 1;
 }
 
@@ -162,9 +211,14 @@ static int ReadAny (Reader *r, SymExp *result)
 	}
 	const char *start = r->p;
 	while (!IsDelimiter (*r->p)) ++r->p;
-	char *token = LispStrndup (start, (size_t) (r->p - start));
+	/* Most tokens are short: copied to the stack, not the heap. */
+	size_t n = (size_t) (r->p - start);
+	char local [64], *token = n < sizeof local ? local : LispStrndup (start, n);
+	if (token == local) { memcpy (local, start, n); local [n] = '\0'; }
 	if (ParseNumber (token, result)) return 1;
-	*result = MakeSymbol (token);	/* nil reads as NULL */
+	/* nil is NULL, spared the name lookup its stack copy would miss. */
+	if (n == 3 && (token [0] | 32) == 'n' && (token [1] | 32) == 'i' && (token [2] | 32) == 'l') return 1;
+	*result = MakeSymbol (token);
 	return 1;
 }
 

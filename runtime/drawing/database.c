@@ -5,7 +5,8 @@
    for both, and a hash of the handles finds an object by its handle.
    Deleted entities stay, so that entdel can restore them and handent can
    find them; once their command has ended, they wait in a scratch file
-   (packed.c). */
+   (packed.c), and a chunk of places that holds only such entities is let
+   go: erased entities cost the drawing no memory. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,11 +17,16 @@
 #define OTHER_BASE 0x40000000L
 #define ID_STEP 0x14L
 
-static DrawObject **Objects;
-static int Count, Capacity;
-/* Object indexes by entity name number, one list per range. */
-static int *Graphical, *Other;
-static int GraphicalCount, OtherCount;
+/* The objects in chunks of places; a chunk of purged entities only is
+   NULL. Graphical objects' places by name number, in chunks likewise: -1
+   for a purged entity, NULL for a chunk of them. */
+#define CHUNK_BITS 10
+#define CHUNK (1 << CHUNK_BITS)
+static DrawObject ***Objects;
+static int **Graphical;
+static int ObjectChunks, GraphicalChunks;	/* the directories' sizes */
+static int *Other;
+static int Count, GraphicalCount, OtherCount, OtherCapacity;
 static unsigned long long HandleSeed = 1;
 static int Ready;
 /* Every purged entity's place, until its name or handle brings it back. */
@@ -28,36 +34,88 @@ static DrawObject Purged = { .Kind = OBJ_ENTITY, .Deleted = 1 };
 /* The first place of an entity to purge at the command's end, or -1. */
 static int PurgeFrom = -1;
 
-static void PurgeAt (int i)
-{
-	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
-}
-
-/* A purged entity brought back, still deleted: purged again unless
-   entdel restores it within the command. */
-static void PointHandle (const DrawObject *o, DrawObject *to);
-
-static DrawObject *Revived (DrawObject *o, int place)
-{
-	if (o != NULL) {
-		Objects [place] = o;
-		o->Index = place;
-		PointHandle (o, o);
-		PurgeAt (place);
-	}
-	return o;
-}
-
-/* Open addressing over the handles' values, at most half full. */
-typedef struct HandleEntry { unsigned long long Key; DrawObject *Object; } HandleEntry;
-static HandleEntry *Handles;
-static size_t HandleSlots, HandleCount;
-
 static void *Grow (void *old, size_t used, size_t size)
 {
 	void *p = LispAlloc (size);
 	if (old != NULL) memcpy (p, old, used);
 	return p;
+}
+
+/* Room for chunk c in a directory of *slots chunks. */
+static void *GrowDirectory (void *directory, int *slots, int c)
+{
+	if (c < *slots) return directory;
+	int n = *slots ? *slots * 2 : 16;
+	while (n <= c) n *= 2;
+	directory = Grow (directory, (size_t) *slots * sizeof (void *), (size_t) n * sizeof (void *));
+	*slots = n;
+	return directory;
+}
+
+/* Place i, its chunk made (of purged places) when it was let go. */
+static DrawObject **Place (int i)
+{
+	int c = i >> CHUNK_BITS;
+	Objects = GrowDirectory (Objects, &ObjectChunks, c);
+	if (Objects [c] == NULL) {
+		Objects [c] = LispAlloc (CHUNK * sizeof *Objects [c]);
+		for (int k = 0; k < CHUNK; ++k) Objects [c] [k] = &Purged;
+	}
+	return &Objects [c] [i & (CHUNK - 1)];
+}
+
+/* The place of name number n (from 1) likewise. */
+static int *NamePlace (long n)
+{
+	int c = (int) ((n - 1) >> CHUNK_BITS);
+	Graphical = GrowDirectory (Graphical, &GraphicalChunks, c);
+	if (Graphical [c] == NULL) {
+		Graphical [c] = LispAllocAtomic (CHUNK * sizeof *Graphical [c]);
+		for (int k = 0; k < CHUNK; ++k) Graphical [c] [k] = -1;
+	}
+	return &Graphical [c] [(n - 1) & (CHUNK - 1)];
+}
+
+static int PlaceOfName (long n)
+{
+	int c = (int) ((n - 1) >> CHUNK_BITS);
+	return c < GraphicalChunks && Graphical [c] != NULL ? Graphical [c] [(n - 1) & (CHUNK - 1)] : -1;
+}
+
+static long NameNumber (const DrawObject *o)
+{
+	return (o->Id - GRAPHICAL_BASE) / ID_STEP;
+}
+
+static void PurgeAt (int i)
+{
+	if (i >= 0 && (PurgeFrom < 0 || i < PurgeFrom)) PurgeFrom = i;
+}
+
+/* Open addressing over the handles' values, at most half full. Purged
+   entities leave it; packed.c knows their handles. */
+typedef struct HandleEntry { unsigned long long Key; DrawObject *Object; } HandleEntry;
+static HandleEntry *Handles;
+static size_t HandleSlots, HandleCount;
+static void IndexHandle (DrawObject *o, unsigned long long key);
+static int HandleValue (const char *handle, unsigned long long *value);
+
+/* A purged entity brought back to its place, still deleted: purged again
+   unless entdel restores it within the command. */
+static DrawObject *Revived (DrawObject *o)
+{
+	unsigned long long key;
+	if (o == NULL) return NULL;
+	int place = o->Index;
+	long n = NameNumber (o);
+	if (place < 0 || place >= Count || ObjectAt (place) != &Purged || n < 1 || n > GraphicalCount
+		|| !HandleValue (o->Handle, &key))
+		return NULL;
+	*Place (place) = o;
+	*NamePlace (n) = place;
+	IndexHandle (o, key);
+	PurgeAt (place);
+	return o;
 }
 
 /* A handle's value: 1 to 16 hexadecimal digits, in either case. */
@@ -75,10 +133,14 @@ static int HandleValue (const char *handle, unsigned long long *value)
 	return n > 0;
 }
 
+static size_t HandleHome (unsigned long long key)
+{
+	return (size_t) ((key * 0x9E3779B97F4A7C15ULL) >> 20) & (HandleSlots - 1);
+}
+
 static HandleEntry *HandleSlot (unsigned long long key)
 {
-	size_t i = (size_t) ((key * 0x9E3779B97F4A7C15ULL) >> 20);
-	for (i &= HandleSlots - 1;; i = (i + 1) & (HandleSlots - 1))
+	for (size_t i = HandleHome (key);; i = (i + 1) & (HandleSlots - 1))
 		if (Handles [i].Object == NULL || Handles [i].Key == key) return &Handles [i];
 }
 
@@ -99,48 +161,63 @@ static void IndexHandle (DrawObject *o, unsigned long long key)
 	slot->Object = o;
 }
 
-/* The handle's entry names the purged place while the entity waits in
-   the scratch file, so that the collector can take its memory. */
-static void PointHandle (const DrawObject *o, DrawObject *to)
+/* A purged entity's handle leaves the table: the entries after it that
+   could have stood in its slot move up, so that every probe still ends at
+   the first empty slot. */
+static void UnindexHandle (unsigned long long key)
 {
-	unsigned long long key;
-	HandleEntry *slot;
-	if (HandleSlots == 0 || !HandleValue (o->Handle, &key)) return;
-	slot = HandleSlot (key);
-	if (slot->Object != NULL) slot->Object = to;
+	if (HandleSlots == 0) return;
+	HandleEntry *slot = HandleSlot (key);
+	if (slot->Object == NULL) return;
+	size_t mask = HandleSlots - 1, hole = (size_t) (slot - Handles);
+	for (size_t j = (hole + 1) & mask; Handles [j].Object != NULL; j = (j + 1) & mask) {
+		size_t home = HandleHome (Handles [j].Key);
+		int between = hole <= j ? home > hole && home <= j : home > hole || home <= j;
+		if (!between) {
+			Handles [hole] = Handles [j];
+			hole = j;
+		}
+	}
+	Handles [hole].Object = NULL;
+	Handles [hole].Key = 0;
+	--HandleCount;
 }
 
 static int HandleTaken (unsigned long long key)
 {
-	return HandleSlots != 0 && HandleSlot (key)->Object != NULL;
+	return (HandleSlots != 0 && HandleSlot (key)->Object != NULL) || PurgedHandle (key);
 }
 
 /* Appends an object with its name; the handle is the caller's. */
 static void Append (DrawObject *o)
 {
 	int graphical = o->Kind == OBJ_ENTITY || o->Kind == OBJ_SUBENTITY;
-	if (Count == Capacity) {
-		int capacity = Capacity ? Capacity * 2 : 64;
-		Objects = Grow (Objects, Count * sizeof *Objects, capacity * sizeof *Objects);
-		Graphical = Grow (Graphical, GraphicalCount * sizeof (int), capacity * sizeof (int));
-		Other = Grow (Other, OtherCount * sizeof (int), capacity * sizeof (int));
-		Capacity = capacity;
-	}
 	if (graphical) {
-		Graphical [GraphicalCount++] = Count;
+		*NamePlace (++GraphicalCount) = Count;
 		o->Id = GRAPHICAL_BASE + ID_STEP * GraphicalCount;
 	} else {
+		if (OtherCount == OtherCapacity) {
+			int capacity = OtherCapacity ? OtherCapacity * 2 : 64;
+			Other = Grow (Other, OtherCount * sizeof (int), capacity * sizeof (int));
+			OtherCapacity = capacity;
+		}
 		Other [OtherCount++] = Count;
 		o->Id = OTHER_BASE + ID_STEP * OtherCount;
 	}
 	o->Index = Count;
-	Objects [Count++] = o;
+	*Place (Count++) = o;
 }
 
 static void NewHandle (DrawObject *o)
 {
 	while (HandleTaken (HandleSeed)) ++HandleSeed;
-	snprintf (o->Handle, sizeof o->Handle, "%llX", HandleSeed);
+	/* As %llX writes it, without the formatter. */
+	char digits [16], *p = digits + sizeof digits;
+	unsigned long long v = HandleSeed;
+	do *--p = "0123456789ABCDEF" [v & 15]; while ((v >>= 4) != 0);
+	size_t n = (size_t) (digits + sizeof digits - p);
+	memcpy (o->Handle, p, n);
+	o->Handle [n] = '\0';
 	IndexHandle (o, HandleSeed++);
 }
 
@@ -182,22 +259,22 @@ DrawObject *ObjectOfName (SymExp ename)
 	if (id > GRAPHICAL_BASE && (id - GRAPHICAL_BASE) % ID_STEP == 0) {
 		n = (id - GRAPHICAL_BASE) / ID_STEP;
 		if (n > GraphicalCount) return NULL;
-		DrawObject *o = Objects [Graphical [n - 1]];
-		if (o != &Purged) return o;
-		int place = -1;
-		o = RevivePurged (Graphical [n - 1], &place);
-		return Revived (o, place);
+		int place = PlaceOfName (n);
+		if (place >= 0) return ObjectAt (place);
+		return Revived (RevivePurged ((unsigned long long) n));
 	}
 	if (id > OTHER_BASE && id < GRAPHICAL_BASE && (id - OTHER_BASE) % ID_STEP == 0) {
 		n = (id - OTHER_BASE) / ID_STEP;
-		return n <= OtherCount ? Objects [Other [n - 1]] : NULL;
+		return n <= OtherCount ? ObjectAt (Other [n - 1]) : NULL;
 	}
 	return NULL;
 }
 
 DrawObject *ObjectAt (int index)
 {
-	return index >= 0 && index < Count ? Objects [index] : NULL;
+	if (index < 0 || index >= Count) return NULL;
+	DrawObject **chunk = Objects [index >> CHUNK_BITS];
+	return chunk != NULL ? chunk [index & (CHUNK - 1)] : &Purged;
 }
 
 int ObjectCount (void)
@@ -207,24 +284,15 @@ int ObjectCount (void)
 
 int ObjectIndex (const DrawObject *object)
 {
-	return object->Index < Count && Objects [object->Index] == object ? object->Index : -1;
+	return ObjectAt (object->Index) == object ? object->Index : -1;
 }
 
 DrawObject *ObjectOfHandle (const char *handle)
 {
 	unsigned long long key;
-	HandleEntry *slot;
-	if (HandleSlots == 0 || !HandleValue (handle, &key)) return NULL;
-	slot = HandleSlot (key);
-	if (slot->Object == &Purged) {
-		char text [20];
-		int place = -1;
-		DrawObject *o;
-		snprintf (text, sizeof text, "%llX", key);	/* as the entity keeps it */
-		o = RevivePurgedHandle (text, &place);
-		return Revived (o, place);
-	}
-	return slot->Object;
+	if (!HandleValue (handle, &key)) return NULL;
+	if (HandleSlots != 0 && HandleSlot (key)->Object != NULL) return HandleSlot (key)->Object;
+	return Revived (RevivePurgedHandle (key));
 }
 
 SymExp NameOf (const DrawObject *object)
@@ -240,7 +308,7 @@ int IsLiveEntity (const DrawObject *o)
 int IsVisibleInChain (const DrawObject *o)
 {
 	if (o->Deleted) return 0;
-	if (o->Kind == OBJ_SUBENTITY && o->Main > 0 && Objects [o->Main - 1]->Deleted) return 0;
+	if (o->Kind == OBJ_SUBENTITY && o->Main > 0 && ObjectAt (o->Main - 1)->Deleted) return 0;
 	return 1;
 }
 
@@ -251,20 +319,39 @@ void NoteDeleted (const DrawObject *o)
 }
 
 /* At the end of a command: the simple entities entdel deleted give their
-   memory back (complex ones keep their subentities with them). */
+   memory back (complex ones keep their subentities with them), and so do
+   the chunks of places and of names left with purged entities only. */
 void PurgeErased (void)
 {
 	int from = PurgeFrom;
+	long first = GraphicalCount + 1;
 	PurgeFrom = -1;
 	if (from < 0) return;
 	for (int i = from; i < Count; ++i) {
-		DrawObject *o = Objects [i];
+		DrawObject *o = ObjectAt (i), *next = ObjectAt (i + 1);
 		if (o == &Purged || o->Kind != OBJ_ENTITY || !o->Deleted || o->Block != 0) continue;
-		if (i + 1 < Count && Objects [i + 1]->Kind == OBJ_SUBENTITY && Objects [i + 1]->Main == i + 1) continue;
-		if (SpillDeleted (o, i)) {
-			PointHandle (o, &Purged);
-			Objects [i] = &Purged;
-		}
+		if (next != NULL && next->Kind == OBJ_SUBENTITY && next->Main == i + 1) continue;
+		unsigned long long key;
+		long n = NameNumber (o);
+		if (!HandleValue (o->Handle, &key) || !SpillDeleted (o, (unsigned long long) n, key)) continue;
+		UnindexHandle (key);
+		*Place (i) = &Purged;
+		*NamePlace (n) = -1;
+		if (n < first) first = n;
+	}
+	for (int c = from >> CHUNK_BITS; c < ObjectChunks; ++c) {
+		if (Objects [c] == NULL) continue;
+		int k = 0, end = Count - (c << CHUNK_BITS);
+		if (end > CHUNK) end = CHUNK;
+		while (k < end && Objects [c] [k] == &Purged) ++k;
+		if (k == end) Objects [c] = NULL;
+	}
+	for (int c = (int) ((first - 1) >> CHUNK_BITS); c < GraphicalChunks; ++c) {
+		if (Graphical [c] == NULL) continue;
+		int k = 0, end = (int) (GraphicalCount - ((long) c << CHUNK_BITS));
+		if (end > CHUNK) end = CHUNK;
+		while (k < end && Graphical [c] [k] < 0) ++k;
+		if (k == end) Graphical [c] = NULL;
 	}
 }
 
@@ -328,9 +415,12 @@ void DrawingReset (void)
 {
 	/* The old objects go with their arrays, for the collector. */
 	Objects = NULL;
-	Graphical = Other = NULL;
-	Capacity = 0;
+	Graphical = NULL;
+	Other = NULL;
+	ObjectChunks = GraphicalChunks = OtherCapacity = 0;
 	Count = GraphicalCount = OtherCount = 0;
+	PurgeFrom = -1;
+	ForgetPurged ();
 	Handles = NULL;
 	HandleSlots = HandleCount = 0;
 	HandleSeed = 1;

@@ -72,10 +72,13 @@ void NoteDeleted (const DrawObject *object);	/* entdel deleted it: purge it then
 void PackDeleted (DrawObject *object);
 void UnpackDeleted (DrawObject *object);
 /* A purged entity to the scratch file (0 when it must stay), and back by
-   its place in the object array or its handle, with that place. */
-int SpillDeleted (DrawObject *object, int index);
-DrawObject *RevivePurged (int index, int *place);
-DrawObject *RevivePurgedHandle (const char *handle, int *place);
+   its name number or its handle's value, deleted, its place in Index;
+   whether a handle is a purged entity's; the purged forgotten. */
+int SpillDeleted (DrawObject *object, unsigned long long name, unsigned long long handle);
+DrawObject *RevivePurged (unsigned long long name);
+DrawObject *RevivePurgedHandle (unsigned long long handle);
+int PurgedHandle (unsigned long long handle);
+void ForgetPurged (void);
 DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
 
 /* Opening a drawing file: the objects go, every object of the file is

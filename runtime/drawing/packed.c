@@ -4,12 +4,14 @@
    collection mark all of them. Lists, integers, reals, strings and entity
    names are packed; a group list holding anything else stays as it is.
    When the command ends, a deleted entity moves on to a scratch file, and
-   the drawing keeps only its place: its name or its handle (handent)
-   bring it back from there, deleted, for entdel to restore it until the
-   drawing ends. */
+   the drawing keeps nothing of it in memory: its name or its handle
+   (handent) bring it back from there, deleted, for entdel to restore it
+   until the drawing ends. */
+#define _GNU_SOURCE	/* fseeko and off_t, for offsets beyond 2 GB */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
 
 #include "drawing.h"
 
@@ -118,96 +120,140 @@ void UnpackDeleted (DrawObject *o)
 
 /* ---- Purged entities -------------------------------------------------- */
 
-/* One per purged entity: its place and handle, and where its object and
-   packed bytes are in the scratch file. Plain memory: nothing in it points
-   into the collector's heap. */
-typedef struct Spilled {
-	int Index;
-	char Handle [sizeof ((DrawObject *) 0)->Handle];
-	long Offset;
-} Spilled;
+/* A purged entity costs the drawing no memory: its record (the object's
+   own fields, its place among them, then its packed bytes) goes to the
+   end of a scratch file, and two more scratch files index the records by
+   the entity's name number and by its handle's value, eight bytes a key:
+   the record's offset plus one, 0 (a hole never written) for none. The
+   index writes of one purge are mostly consecutive keys, so a run of them
+   waits here and goes in one write. */
+enum { RUN = 512 };
+typedef struct Index {
+	FILE *File;
+	unsigned long long First;	/* key of the waiting run's first entry */
+	int Count;
+	long long Run [RUN];
+} Index;
 
-static Spilled *Spills;
-static int SpillCount, SpillCapacity;
-static FILE *Scratch;
-static long ScratchEnd;		/* where the next record goes */
-static int ScratchRead;		/* a read moved the position: seek before writing */
+static FILE *Records;
+static long long RecordsEnd;	/* where the next record goes */
+static int RecordsRead;		/* a read moved the position: seek before writing */
+static Index ByName, ByHandle;
+static unsigned long long HandleTop;	/* no purged handle above it */
 
-int SpillDeleted (DrawObject *o, int index)
+/* Keys up to this stay well inside what a file can hold. */
+#define MAX_KEY (1ULL << 36)
+
+static int FlushIndex (Index *x)
 {
-	PackDeleted (o);
-	if (o->Packed == NULL) return 0;
-	if (Scratch == NULL && (Scratch = tmpfile ()) == NULL) return 0;
-	if (SpillCount == SpillCapacity) {
-		int capacity = SpillCapacity ? SpillCapacity * 2 : 256;
-		Spilled *grown = realloc (Spills, sizeof *Spills * (size_t) capacity);
-		if (grown == NULL) return 0;
-		Spills = grown;
-		SpillCapacity = capacity;
-	}
-	size_t size;
-	memcpy (&size, o->Packed, sizeof size);
-	/* Written one after the other without seeking, which would flush. */
-	if (ScratchRead && fseek (Scratch, ScratchEnd, SEEK_SET) != 0) return 0;
-	ScratchRead = 0;
-	long offset = ScratchEnd;
-	/* The object's own fields, then the packed bytes; the pointers in the
-	   copy mean nothing once read back. */
-	if (fwrite (o, sizeof *o, 1, Scratch) != 1 || fwrite (o->Packed, size, 1, Scratch) != 1) {
-		clearerr (Scratch);
-		ScratchRead = 1;
+	int ok = x->Count == 0
+		|| (fseeko (x->File, (off_t) (x->First * sizeof x->Run [0]), SEEK_SET) == 0
+			&& fwrite (x->Run, sizeof x->Run [0], (size_t) x->Count, x->File) == (size_t) x->Count
+			&& fflush (x->File) == 0);
+	x->Count = 0;
+	if (!ok) clearerr (x->File);
+	return ok;
+}
+
+static int PutIndex (Index *x, unsigned long long key, long long value)
+{
+	if (x->File == NULL && (x->File = tmpfile ()) == NULL) return 0;
+	if (x->Count > 0 && (key != x->First + (unsigned) x->Count || x->Count == RUN) && !FlushIndex (x))
 		return 0;
-	}
-	ScratchEnd += (long) (sizeof *o + size);
-	Spilled *s = &Spills [SpillCount++];
-	s->Index = index;
-	memcpy (s->Handle, o->Handle, sizeof s->Handle);
-	s->Offset = offset;
+	if (x->Count == 0) x->First = key;
+	x->Run [x->Count++] = value;
 	return 1;
 }
 
-/* The purged entity at the place, or with the handle, read back as a
-   deleted entity and no longer in the list; NULL when there is none. */
-static DrawObject *Revive (int k)
+static long long GetIndex (Index *x, unsigned long long key)
 {
+	long long value = 0;
+	if (x->File == NULL) return 0;
+	if (key >= x->First && key < x->First + (unsigned) x->Count) return x->Run [key - x->First];
+	if (fseeko (x->File, (off_t) (key * sizeof value), SEEK_SET) != 0
+		|| fread (&value, sizeof value, 1, x->File) != 1) {
+		clearerr (x->File);
+		return 0;
+	}
+	return value;
+}
+
+int SpillDeleted (DrawObject *o, unsigned long long name, unsigned long long handle)
+{
+	if (name >= MAX_KEY || handle >= MAX_KEY) return 0;
+	PackDeleted (o);
+	if (o->Packed == NULL) return 0;
+	if (Records == NULL && (Records = tmpfile ()) == NULL) return 0;
+	size_t size;
+	memcpy (&size, o->Packed, sizeof size);
+	/* Written one after the other without seeking, which would flush. */
+	if (RecordsRead && fseeko (Records, (off_t) RecordsEnd, SEEK_SET) != 0) return 0;
+	RecordsRead = 0;
+	long long offset = RecordsEnd;
+	/* The pointers in the copy mean nothing once read back. */
+	if (fwrite (o, sizeof *o, 1, Records) != 1 || fwrite (o->Packed, size, 1, Records) != 1) {
+		clearerr (Records);
+		RecordsRead = 1;
+		return 0;
+	}
+	RecordsEnd += (long long) (sizeof *o + size);
+	if (!PutIndex (&ByName, name, offset + 1) || !PutIndex (&ByHandle, handle, offset + 1)) return 0;
+	if (handle > HandleTop) HandleTop = handle;
+	return 1;
+}
+
+/* The record at the offset read back as a deleted entity, at its place
+   (its Index); NULL when there is none. */
+static DrawObject *Revive (long long at)
+{
+	if (at-- <= 0 || Records == NULL) return NULL;
 	DrawObject *o = LispAlloc (sizeof *o);
 	size_t size;
-	ScratchRead = 1;
-	if (fflush (Scratch) != 0 || fseek (Scratch, Spills [k].Offset, SEEK_SET) != 0
-		|| fread (o, sizeof *o, 1, Scratch) != 1 || fread (&size, sizeof size, 1, Scratch) != 1
+	RecordsRead = 1;
+	if (fflush (Records) != 0 || fseeko (Records, (off_t) at, SEEK_SET) != 0
+		|| fread (o, sizeof *o, 1, Records) != 1 || fread (&size, sizeof size, 1, Records) != 1
 		|| size < sizeof size) {
-		clearerr (Scratch);
+		clearerr (Records);
 		return NULL;
 	}
 	char *bytes = LispAllocAtomic (size);
 	memcpy (bytes, &size, sizeof size);
-	if (fread (bytes + sizeof size, size - sizeof size, 1, Scratch) != 1 && size > sizeof size) {
-		clearerr (Scratch);
+	if (fread (bytes + sizeof size, size - sizeof size, 1, Records) != 1 && size > sizeof size) {
+		clearerr (Records);
 		return NULL;
 	}
-	o->Groups = o->Xdata = NULL;
+	o->Groups = o->Xdata = o->End = NULL;
 	o->Table = NULL;
 	o->Packed = bytes;
-	Spills [k] = Spills [--SpillCount];
 	return o;
 }
 
-DrawObject *RevivePurged (int index, int *place)
+/* The index entries of a revived entity stay: the drawing finds it in
+   memory first, and a new purge writes new ones. */
+DrawObject *RevivePurged (unsigned long long name)
 {
-	for (int k = 0; k < SpillCount; ++k)
-		if (Spills [k].Index == index) {
-			*place = index;
-			return Revive (k);
-		}
-	return NULL;
+	return name < MAX_KEY ? Revive (GetIndex (&ByName, name)) : NULL;
 }
 
-DrawObject *RevivePurgedHandle (const char *handle, int *place)
+DrawObject *RevivePurgedHandle (unsigned long long handle)
 {
-	for (int k = 0; k < SpillCount; ++k)
-		if (SameName (Spills [k].Handle, handle)) {
-			*place = Spills [k].Index;
-			return Revive (k);
-		}
-	return NULL;
+	return PurgedHandle (handle) ? Revive (GetIndex (&ByHandle, handle)) : NULL;
+}
+
+int PurgedHandle (unsigned long long handle)
+{
+	return handle <= HandleTop && handle < MAX_KEY && GetIndex (&ByHandle, handle) != 0;
+}
+
+/* A new drawing: the old one's purged entities are gone for good. */
+void ForgetPurged (void)
+{
+	FILE *files [] = { Records, ByName.File, ByHandle.File };
+	for (size_t i = 0; i < sizeof files / sizeof files [0]; ++i)
+		if (files [i] != NULL) fclose (files [i]);
+	Records = ByName.File = ByHandle.File = NULL;
+	ByName.Count = ByHandle.Count = 0;
+	RecordsEnd = 0;
+	RecordsRead = 0;
+	HandleTop = 0;
 }

@@ -19,6 +19,7 @@
 
 extern "C" {
 #include "drawing/dxf.h"
+void CommandBoundary(void);
 }
 
 namespace {
@@ -196,6 +197,19 @@ TEST(DrawingFile, WhatTheDrawingProgramToleratesIsTolerated) {
                   "(list (ssname (ssget \"X\") 0) (ssname (ssget \"X\") 1) (ssname (ssget \"X\") 2))))"
                   " (and (/= (cadr hs) \"A\") (/= (cadr hs) (caddr hs)) (/= (caddr hs) \"A\"))"),
             "T");
+}
+
+// The entities erased and purged before a drawing is opened go with the
+// old drawing: the file's handles are the file's, and the old handles find
+// nothing of theirs.
+TEST(DrawingFile, ErasedEntitiesOfTheOldDrawingStayBehind) {
+  StartRuntime();
+  Value("(repeat 80 (entmake '((0 . \"CIRCLE\") (10 0.0 0.0 0.0) (40 . 9.75))) (entdel (entlast)))");
+  CommandBoundary();
+  Open(Write("after.dxf", Release12()));
+  EXPECT_EQ(Value("(list (cdr (assoc 5 (entget (entnext)))) (ssget \"X\" '((40 . 9.75)))"
+                  " (cdr (assoc 0 (entget (handent \"2A\")))) (handent \"30\"))"),
+            "(\"2A\" nil \"LINE\" nil)");
 }
 
 TEST(DrawingFile, ANewDrawingSavesAsRelease12AndReadsBack) {

@@ -198,6 +198,40 @@ TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
   ExpectEach(Value, byName);
 }
 
+// Thousands of erased entities leave the drawing's memory at their
+// command's end, whole chunks of places with them; any one of them comes
+// back by its name or its handle, more than once, and the drawing around
+// them stays as it was.
+TEST(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
+  Value("(entmake '((0 . \"LINE\") (8 . \"MANY\") (10 0 0) (11 1 1))) (setq keep (entlast) names nil i 0)"
+        " (repeat 2500 (entmake (list '(0 . \"CIRCLE\") '(8 . \"MANY\") '(10 0.0 0.0 0.0)"
+        " (cons 40 (float (setq i (1+ i)))))) (setq names (cons (entlast) names))"
+        " (if (= i 1) (setq h (cdr (assoc 5 (entget (entlast)))))) (entdel (entlast)))"
+        " (setq names (reverse names))");
+  CommandBoundary();
+  const Case cases[] = {
+      {"(list (sslength (ssget \"X\" '((8 . \"MANY\")))) (eq (entlast) keep) (entnext keep) (entget (car names))"
+       " (eq (handent (cdr (assoc 5 (entget keep)))) keep) (cdr (assoc 0 (tblsearch \"LAYER\" \"MANY\"))))",
+       "(1 T nil nil T \"LAYER\")"},
+      {"(list (eq (entdel (handent h)) (car names)) (cdr (assoc 40 (entget (car names)))))", "(T 1.0)"},
+      {"(list (eq (entdel (nth 1499 names)) (nth 1499 names)) (cdr (assoc 40 (entget (nth 1499 names))))"
+       " (equal (handent (cdr (assoc 5 (entget (nth 1499 names))))) (nth 1499 names)))",
+       "(T 1500.0 T)"},
+      {"(list (sslength (ssget \"X\" '((8 . \"MANY\")))) (eq (entnext keep) (car names)))", "(3 T)"},
+      {"(entdel (car names)) (entget (car names))", "nil"},
+  };
+  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  CommandBoundary();
+  // purged a second time, it comes back from its newer place
+  EXPECT_EQ(Value("(list (eq (entdel (handent h)) (car names)) (cdr (assoc 40 (entget (car names))))"
+                  " (cdr (assoc 40 (entget (entdel (last names))))))"),
+            "(T 1.0 2500.0)");
+  // a new entity's handle is none of theirs
+  EXPECT_EQ(Value("(entmake '((0 . \"POINT\") (10 0 0))) (setq p (entlast))"
+                  " (list (eq (handent (cdr (assoc 5 (entget p)))) p) (eq (entlast) p))"),
+            "(T T)");
+}
+
 TEST(Drawing, SsgetFilters) {
   Value("(foreach g '(((0 . \"LINE\") (10 0 0) (11 10 0) (62 . 1))"
         " ((0 . \"LINE\") (10 0 5) (11 10 5) (6 . \"CONTINUOUS\"))"

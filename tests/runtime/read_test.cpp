@@ -1,6 +1,9 @@
 // The reader behind read, load and the host's prompt.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "lisp_test.h"
 
 struct Case {
@@ -56,4 +59,23 @@ TEST(Read, NestingBeyondTheLimitIsAnErrorNotACrash) {
   const char* end;
   SymExp value;
   EXPECT_EQ(ReadDatum(deep.c_str(), &end, &value), -1);
+}
+
+// Reals read without strtod must be strtod's, to the last bit: exact
+// powers of ten at both ends of the short path, ties, and the texts just
+// beyond it.
+TEST(Read, RealsAreStrtodsToTheLastBit) {
+  const char* texts[] = {"0.1", "-2.5", "7.25", "1e22", "1e23", "1e-22", "1e-23", "123456789012345.6",
+                         "999999999999999", "9999999999999999", "0.000001", "3.14159265358979",
+                         "-0.0", "+.5", "5.", "12345678901", "2.2250738585072014e-308", "4.35e+15",
+                         "9007199254740993", "0.30000000000000004"};
+  StartRuntime();
+  for (const char* text : texts) {
+    const char* end;
+    SymExp value;
+    ASSERT_EQ(ReadDatum(text, &end, &value), 1) << text;
+    ASSERT_TRUE(value != nullptr && value->Type == LT_REAL) << text;
+    double expected = strtod(text, nullptr);
+    EXPECT_EQ(memcmp(&value->Cell.Real, &expected, sizeof expected), 0) << text;
+  }
 }
