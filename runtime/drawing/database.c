@@ -429,6 +429,12 @@ void DrawingReset (void)
 	ResetTableCursors ();
 }
 
+/* A new drawing's defaults are made again when first needed. */
+void DrawingUnready (void)
+{
+	Ready = 0;
+}
+
 /* The defaults a drawing file lacks are not added: what was read is what
    is written (layer 0 is made when it is first needed). */
 void DrawingReady (DrawObject *root)

@@ -87,6 +87,10 @@ DrawObject *NamedObjectDictionary (void);	/* the root of the dictionaries */
    the object's Handle when it is free and gives it a new one otherwise
    (0 then). */
 void DrawingReset (void);
+void DrawingUnready (void);	/* after DrawingReset: a new drawing, not a file's */
+void SysvarsReset (void);	/* every system variable at its default */
+void SelectionsForget (void);	/* no previous or implied selection */
+void DrawingNew (void);		/* all of it: a drawing as at start-up (dwgfiles.c) */
 int AdoptObject (DrawObject *object);
 void DrawingReady (DrawObject *root);
 /* The next handle a new object gets, as a number. */

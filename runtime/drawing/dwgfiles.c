@@ -140,3 +140,16 @@ void QuickSave (Command *c)
 	FileAnswer (c, MakeString (""));
 	Save (c, -1, NULL, 1);
 }
+
+/* A new drawing, as the program starts with: no objects (the defaults
+   come when first needed), every system variable at its default, no
+   file, no previous or implied selection; what the drawing held becomes
+   garbage. Tests start from it. */
+void DrawingNew (void)
+{
+	DrawingReset ();
+	DrawingUnready ();
+	SysvarsReset ();
+	SelectionsForget ();
+	DxfForget ();
+}

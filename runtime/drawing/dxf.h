@@ -31,6 +31,8 @@ int DxfSave (const char *path, int precision, SelectionSet *selection, char *mes
 /* The file the drawing was opened from or last saved to, NULL for a new
    drawing; DWGNAME and DWGPREFIX follow it. */
 const char *DrawingPath (void);
+/* A new drawing's: no file, written as R12. */
+void DxfForget (void);
 
 /* ---- What reading and writing share (dxfcodes.c) ---------------------- */
 

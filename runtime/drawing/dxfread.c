@@ -703,8 +703,18 @@ static int ReadFile (Reader *r, Stage *s)
 
 /* ---- Into the drawing ------------------------------------------------------ */
 
-static DxfLayout Layout = { .Version = "AC1009", .Number = 1009, .Crlf = 1 };
+/* A new drawing is written as R12, with CR LF. */
+#define NEW_LAYOUT { .Version = "AC1009", .Number = 1009, .Crlf = 1 }
+static DxfLayout Layout = NEW_LAYOUT;
 static char *Path;	/* malloc memory */
+
+void DxfForget (void)
+{
+	static const DxfLayout fresh = NEW_LAYOUT;
+	Layout = fresh;
+	free (Path);
+	Path = NULL;
+}
 
 const char *DxfVariableName (SymExp entry)
 {

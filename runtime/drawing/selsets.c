@@ -283,6 +283,13 @@ static void FilterSet (SelectionSet *set, SymExp filter)
 	}
 }
 
+/* The sets made stay valid (their ids are in values of the program);
+   what refers to the drawing's last selection goes with the drawing. */
+void SelectionsForget (void)
+{
+	Previous = Implied = NULL;
+}
+
 void SetPrevious (SelectionSet *set)
 {
 	if (set != NULL && set->Count > 0) Previous = set;

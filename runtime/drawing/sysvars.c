@@ -275,12 +275,9 @@ static SymExp PointFromText (const char *text, int n)
 
 static void IndexNames (void);
 
-static void EnsureSysvars (void)
+static void SetDefaults (void)
 {
-	if (Ready) return;
-	Ready = 1;
 	gettimeofday (&Start, NULL);
-	IndexNames ();
 	for (int i = 0; i < COUNT; ++i) {
 		const Sysvar *v = &Table [i];
 		switch (v->Kind) {
@@ -290,6 +287,20 @@ static void EnsureSysvars (void)
 		default: Values [i] = PointFromText (v->Default, v->Kind - '0'); break;
 		}
 	}
+}
+
+static void EnsureSysvars (void)
+{
+	if (Ready) return;
+	Ready = 1;
+	IndexNames ();
+	SetDefaults ();
+}
+
+void SysvarsReset (void)
+{
+	EnsureSysvars ();
+	SetDefaults ();
 }
 
 /* Names are found through a hash of their upper-case letters (open

@@ -1,8 +1,8 @@
 // The drawing host: system variables, entities made, read, changed and
 // deleted through their group lists, selection sets and their filters,
 // symbol tables, the command line's trace, and answers read from standard
-// input. The drawing lives as long as the process, so every test works on
-// layers of its own and compares entity data without names and handles.
+// input. Each test starts from a new drawing (DrawingNew) and compares
+// entity data without names and handles.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 extern "C" int CommandEchoForced; // the host's --echo
 extern "C" void CommandBoundary(void);
+extern "C" void DrawingNew(void);
 
 namespace {
 struct Case {
@@ -37,7 +38,15 @@ std::string WithInput(const std::string& answers, const std::string& text) {
 }
 }  // namespace
 
-TEST(Drawing, SystemVariablesStartWithTheirDefaults) {
+class Drawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartRuntime();
+    DrawingNew();
+  }
+};
+
+TEST_F(Drawing, SystemVariablesStartWithTheirDefaults) {
   const Case cases[] = {
       {"(getvar \"LUNITS\")", "2"},        {"(getvar \"luprec\")", "4"},
       {"(getvar 'AUNITS)", "0"},           {"(getvar \"AUPREC\")", "0"},
@@ -55,7 +64,27 @@ TEST(Drawing, SystemVariablesStartWithTheirDefaults) {
   ExpectEach(Value, cases);
 }
 
-TEST(Drawing, SetvarChecksNameKindAndRange) {
+// What one drawing held is gone from the next: objects, records,
+// variables, the file and the last selection.
+TEST_F(Drawing, ANewDrawingForgetsTheOldOne) {
+  EXPECT_EQ(Value("(entmake '((0 . \"LINE\") (10 0.0 0.0 0.0) (11 1.0 0.0 0.0)))"
+                  " (entmake '((0 . \"LAYER\") (2 . \"OLD\") (70 . 0)))"
+                  " (setvar \"LUPREC\" 2) (ssget \"X\") (entlast) (/= 0 (getvar \"DBMOD\"))"),
+            "T");
+  DrawingNew();
+  const Case cases[] = {
+      {"(entnext)", "nil"},
+      {"(tblsearch \"LAYER\" \"OLD\")", "nil"},
+      {"(cdr (assoc 2 (tblsearch \"LAYER\" \"0\")))", "\"0\""},
+      {"(getvar \"LUPREC\")", "4"},
+      {"(getvar \"DBMOD\")", "0"},
+      {"(getvar \"DWGTITLED\")", "0"},
+      {"(ssget \"P\")", "nil"},
+  };
+  ExpectEach(Value, cases);
+}
+
+TEST_F(Drawing, SetvarChecksNameKindAndRange) {
   const Case cases[] = {
       // accepted: the value given comes back; integers do for reals
       {"(setvar \"FILLETRAD\" 2) (getvar \"FILLETRAD\")", "2.0"},
@@ -78,7 +107,7 @@ TEST(Drawing, SetvarChecksNameKindAndRange) {
   EXPECT_EQ(Value("(getvar \"LUNITS\")"), "2");
 }
 
-TEST(Drawing, EntmakeAndEntgetRoundTrip) {
+TEST_F(Drawing, EntmakeAndEntgetRoundTrip) {
   Value(kStrip);
   const Case cases[] = {
       // the current layer filled in, 2D points made 3D, integers made reals
@@ -105,7 +134,7 @@ TEST(Drawing, EntmakeAndEntgetRoundTrip) {
   ExpectEach(Value, cases);
 }
 
-TEST(Drawing, ComplexEntitiesAndBlocksWaitForTheirEnd) {
+TEST_F(Drawing, ComplexEntitiesAndBlocksWaitForTheirEnd) {
   Value(kStrip);
   const Case cases[] = {
       {"(setq before (entlast)) (entmake '((0 . \"POLYLINE\") (8 . \"PLY\") (66 . 0)))", "((0 . \"POLYLINE\") (8 . \"PLY\") (66 . 0))"},
@@ -132,7 +161,7 @@ TEST(Drawing, ComplexEntitiesAndBlocksWaitForTheirEnd) {
   ExpectEach(Value, cases);
 }
 
-TEST(Drawing, EntmodEntdelAndTheWalk) {
+TEST_F(Drawing, EntmodEntdelAndTheWalk) {
   Value(kStrip);
   Value("(entmake '((0 . \"LINE\") (8 . \"MOD\") (10 0 0) (11 1 0))) (setq m (entlast))");
   const Case cases[] = {
@@ -161,7 +190,7 @@ TEST(Drawing, EntmodEntdelAndTheWalk) {
 // An erased entity comes back by entdel until the drawing ends: within its
 // command from memory, after it by its name or its handle from where the
 // command's end put it; the other entities stay as they were.
-TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
+TEST_F(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
   const Case cases[] = {
       // what comes back is what was there, extended data included
       {"(regapp \"PACKAPP\") (entmake '((0 . \"TEXT\") (8 . \"PURGE\") (10 1 2 3) (40 . 2.5)"
@@ -202,7 +231,7 @@ TEST(Drawing, ErasedEntitiesComeBackAfterTheirCommand) {
 // command's end, whole chunks of places with them; any one of them comes
 // back by its name or its handle, more than once, and the drawing around
 // them stays as it was.
-TEST(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
+TEST_F(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
   Value("(entmake '((0 . \"LINE\") (8 . \"MANY\") (10 0 0) (11 1 1))) (setq keep (entlast) names nil i 0)"
         " (repeat 2500 (entmake (list '(0 . \"CIRCLE\") '(8 . \"MANY\") '(10 0.0 0.0 0.0)"
         " (cons 40 (float (setq i (1+ i)))))) (setq names (cons (entlast) names))"
@@ -220,7 +249,7 @@ TEST(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
       {"(list (sslength (ssget \"X\" '((8 . \"MANY\")))) (eq (entnext keep) (car names)))", "(3 T)"},
       {"(entdel (car names)) (entget (car names))", "nil"},
   };
-  ExpectAll(cases, sizeof cases / sizeof cases[0]);
+  ExpectEach(Value, cases);
   CommandBoundary();
   // purged a second time, it comes back from its newer place
   EXPECT_EQ(Value("(list (eq (entdel (handent h)) (car names)) (cdr (assoc 40 (entget (car names))))"
@@ -232,7 +261,7 @@ TEST(Drawing, ManyErasedEntitiesComeBackFromTheScratchFile) {
             "(T T)");
 }
 
-TEST(Drawing, SsgetFilters) {
+TEST_F(Drawing, SsgetFilters) {
   Value("(foreach g '(((0 . \"LINE\") (10 0 0) (11 10 0) (62 . 1))"
         " ((0 . \"LINE\") (10 0 5) (11 10 5) (6 . \"CONTINUOUS\"))"
         " ((0 . \"CIRCLE\") (10 5 5) (40 . 2.0))"
@@ -280,7 +309,7 @@ TEST(Drawing, SsgetFilters) {
   ExpectEach(Value, others);
 }
 
-TEST(Drawing, SelectionSetFunctions) {
+TEST_F(Drawing, SelectionSetFunctions) {
   Value("(entmake '((0 . \"POINT\") (8 . \"SETS\") (10 0 0))) (setq a (entlast))"
         " (entmake '((0 . \"POINT\") (8 . \"SETS\") (10 1 0))) (setq b (entlast))");
   const Case cases[] = {
@@ -298,7 +327,7 @@ TEST(Drawing, SelectionSetFunctions) {
   EXPECT_EQ(Value("(ssnamex (ssadd a) 0)"), "((0 " + Value("a") + "))");
 }
 
-TEST(Drawing, SymbolTables) {
+TEST_F(Drawing, SymbolTables) {
   const Case cases[] = {
       {"(tblsearch \"LAYER\" \"0\")", "((0 . \"LAYER\") (2 . \"0\") (70 . 0) (62 . 7) (6 . \"CONTINUOUS\"))"},
       {"(tblsearch \"style\" \"standard\")",
@@ -332,7 +361,7 @@ TEST(Drawing, SymbolTables) {
   ExpectEach(Value, cases);
 }
 
-TEST(Drawing, ExtendedData) {
+TEST_F(Drawing, ExtendedData) {
   Value("(regapp \"XDAPP\")");
   const Case cases[] = {
       {"(entmake '((0 . \"POINT\") (8 . \"XD\") (10 0 0) (-3 (\"XDAPP\" (1000 . \"hi\") (1070 . 5)))))"
@@ -354,7 +383,7 @@ TEST(Drawing, ExtendedData) {
 
 // One trace line per command, its arguments as typed, whether the
 // arguments come in one call or one call each, as compiled code makes them.
-TEST(Drawing, CommandTrace) {
+TEST_F(Drawing, CommandTrace) {
   const Case cases[] = {
       {"(command \"LINE\" '(0 0) '(10 0.5) \"\")", "LINE 0,0 10,0.5 \"\"\n"},
       {"(command \"._line\" \"1,1\" \"@2,0\" \"c\")", "._line 1,1 @2,0 c\n"},
@@ -405,7 +434,7 @@ TEST(Drawing, CommandTrace) {
 
 // CMDECHO 0 hides the trace, a command keeping what it started with; the
 // host's --echo shows it whatever the program sets.
-TEST(Drawing, CommandEchoFollowsCmdecho) {
+TEST_F(Drawing, CommandEchoFollowsCmdecho) {
   EXPECT_EQ(Output("(setvar \"CMDECHO\" 0) (command \"LINE\" '(0 0) '(1 1) \"\" \"ZOOM\" \"E\")"), "");
   EXPECT_EQ(Output("(command \"CIRCLE\" '(0 0)) (setvar \"CMDECHO\" 1) (command 2 \"REGEN\")"),
             "REGEN\n");
@@ -416,7 +445,7 @@ TEST(Drawing, CommandEchoFollowsCmdecho) {
   EXPECT_EQ(Output("(setvar \"CMDECHO\" 1) (command \"REDRAW\")"), "REDRAW\n");
 }
 
-TEST(Drawing, CommandsChangeTheDrawing) {
+TEST_F(Drawing, CommandsChangeTheDrawing) {
   Value(kStrip);
   Value("(command \"-LAYER\" \"M\" \"MADE\" \"\")");
   const Case cases[] = {
@@ -454,7 +483,7 @@ TEST(Drawing, CommandsChangeTheDrawing) {
             "; error: AutoCAD variable setting rejected: \"CLAYER\" \"MADE\"\n");
 }
 
-TEST(Drawing, AnswersFromStandardInput) {
+TEST_F(Drawing, AnswersFromStandardInput) {
   Value("(entmake '((0 . \"LINE\") (8 . \"ASK\") (10 100 100) (11 110 100)))"
         " (setq l1 (entlast) h1 (cdr (assoc 5 (entget l1))))"
         " (entmake '((0 . \"CIRCLE\") (8 . \"ASK\") (10 100 110) (40 . 1))) (setq c1 (entlast))");
@@ -478,7 +507,7 @@ TEST(Drawing, AnswersFromStandardInput) {
             "LINE 0,0  \"\"\n(3.0 4.0 0.0)");  // the input's echo fills the gap
 }
 
-TEST(Drawing, BadInputIsAnAutoLispError) {
+TEST_F(Drawing, BadInputIsAnAutoLispError) {
   const Case cases[] = {
       {"(getvar)", "; error: too few arguments\n"},
       {"(getvar 1)", "; error: bad argument type: stringp 1\n"},
@@ -510,7 +539,7 @@ TEST(Drawing, BadInputIsAnAutoLispError) {
   ExpectEach(Transcript, cases);
 }
 
-TEST(Drawing, Getcname) {
+TEST_F(Drawing, Getcname) {
   const Case cases[] = {
       {"(getcname \"zoom\")", "\"_ZOOM\""}, {"(getcname \"_ZOOM\")", "\"ZOOM\""},
       {"(getcname \"-layer\")", "\"_-LAYER\""}, {"(getcname \"nosuchcommand\")", "nil"},
@@ -519,7 +548,7 @@ TEST(Drawing, Getcname) {
 }
 
 // ERRNO holds the code of the last failing function, and setvar cannot set it.
-TEST(Drawing, ErrnoTellsWhyAFunctionFailed) {
+TEST_F(Drawing, ErrnoTellsWhyAFunctionFailed) {
   const Case cases[] = {
       {"(handent \"ZZZZ\") (getvar \"ERRNO\")", "13"},
       {"(entmake '((0 . \"NOSUCHTYPE\"))) (getvar \"ERRNO\")", "36"},
@@ -541,7 +570,7 @@ TEST(Drawing, ErrnoTellsWhyAFunctionFailed) {
 
 // vl-cmdf sends arguments already evaluated and gives T; command-s runs
 // its command on a command line of its own, which must end it.
-TEST(Drawing, VlCmdfAndCommandS) {
+TEST_F(Drawing, VlCmdfAndCommandS) {
   EXPECT_EQ(Transcript("(vl-cmdf \"LINE\" '(0 0) '(2 0) \"\")"), "LINE 0,0 2,0 \"\"\nT");
   EXPECT_EQ(Transcript("(command-s \"CIRCLE\" '(5 4) \"D\" 2.75)"), "CIRCLE 5,4 D 2.75\nnil");
   EXPECT_EQ(Value("(cdr (assoc 40 (entget (entlast))))"), "1.375");
@@ -555,7 +584,7 @@ TEST(Drawing, VlCmdfAndCommandS) {
 
 // The interpreter sends command's arguments as it evaluates them, as the
 // compiled form does; vl-cmdf evaluates them all first.
-TEST(Drawing, CommandSendsEachArgumentAsItComes) {
+TEST_F(Drawing, CommandSendsEachArgumentAsItComes) {
   EXPECT_EQ(Output("(command \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
             "LINE<ask> 0,0 1,0 \"\"\n");
   EXPECT_EQ(Output("(vl-cmdf \"LINE\" (progn (princ \"<ask>\") '(0 0)) '(1 0) \"\")"),
