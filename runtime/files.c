@@ -268,13 +268,14 @@ SymExp Fn_Close (int argc, SymExp *argv)
 }
 
 /* The next character of a DOS text file: CR LF reads as LF, and EOF from
-   the byte 26 on (it stays unread, so every later read ends there too). */
+   the byte 26 on (it stays unread, so every later read ends there too).
+   The caller holds the stream's lock. */
 static int ReadTextChar (FILE *stream)
 {
-	int c = getc (stream);
+	int c = getc_unlocked (stream);
 	if (c == END_OF_FILE) { ungetc (c, stream); return EOF; }
 	if (c == '\r') {
-		int d = getc (stream);
+		int d = getc_unlocked (stream);
 		if (d == '\n') return '\n';
 		if (d != EOF) ungetc (d, stream);
 	}
@@ -318,7 +319,7 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 	}
 	FILE *stream = FileArgument (argv [0], 1);
 	if (stream == NULL) return NULL;
-	/* ReadTextChar's rules, the stream locked once and the text gathered
+	/* Through ReadTextChar, the stream locked once and the text gathered
 	   in a local buffer: most lines are made with one copy. */
 	char local [256];
 	size_t n = 0;
@@ -350,15 +351,8 @@ SymExp Fn_ReadLine (int argc, SymExp *argv)
 			stream->_IO_read_ptr = (char *) q;
 		}
 #endif
-		c = getc_unlocked (stream);
-		if (c == END_OF_FILE) { ungetc (c, stream); c = EOF; }
-		if (c == EOF) break;
-		if (c == '\r') {
-			int d = getc_unlocked (stream);
-			if (d == '\n') break;
-			if (d != EOF) ungetc (d, stream);
-		}
-		if (c == '\n') break;
+		c = ReadTextChar (stream);
+		if (c == EOF || c == '\n') break;
 		if (++taken > MAX_INPUT_LINE) {
 			funlockfile (stream);
 			return LispError ("read-line: line longer than %d bytes", MAX_INPUT_LINE);
@@ -392,7 +386,9 @@ SymExp Fn_ReadChar (int argc, SymExp *argv)
 	} else {
 		FILE *stream = FileArgument (argv [0], 1);
 		if (stream == NULL) return NULL;
+		flockfile (stream);
 		c = ReadTextChar (stream);
+		funlockfile (stream);
 	}
 	return c == EOF ? NULL : MakeNumber (c);
 }

@@ -217,7 +217,7 @@ static int ReadAny (Reader *r, SymExp *result)
 	if (token == local) { memcpy (local, start, n); local [n] = '\0'; }
 	if (ParseNumber (token, result)) return 1;
 	/* nil is NULL, spared the name lookup its stack copy would miss. */
-	if (n == 3 && (token [0] | 32) == 'n' && (token [1] | 32) == 'i' && (token [2] | 32) == 'l') return 1;
+	if (n == 3 && SameName (token, "nil")) return 1;
 	*result = MakeSymbol (token);
 	return 1;
 }
